@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dusk {
+
+class ComponentRegistry;
+
+/// Lets scenes and prefabs name this folder's components.
+void RegisterContentComponents(ComponentRegistry& registry);
+
+} // namespace dusk

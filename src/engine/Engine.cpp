@@ -1,0 +1,59 @@
+#include "engine/Engine.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Random.h"
+#include "engine/core/TaskPool.h"
+#include "engine/data/Resources.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/TweenRunner.h"
+
+namespace dusk {
+
+Engine::Engine(EngineOptions options) {
+    Provide<Application>(std::move(options.Program));
+    Provide(std::move(options.Device));
+    Provide(std::move(options.Clock));
+    _logFile = Log::ToFile(App().DataFolder / "duskmirror.log");
+
+    Provide<GameTime>();
+    Provide<RandomSource>(options.Seed);
+    Provide<TaskPool>();
+    Provide<ResourceFolder>(App().ResourceFolder);
+    RegisterEngineComponents(Provide<ComponentRegistry>());
+    Provide<RoutineScheduler>();
+    Provide<TweenRunner>();
+    Provide<SceneManager>(Provide<World>());
+}
+
+Engine::~Engine() {
+    Service<World>().Clear();
+    Service<RoutineScheduler>().DropAll();
+    Tasks().Stop();
+}
+
+void Engine::Frame(float seconds) {
+    World& world = Service<World>();
+    RoutineScheduler& routines = Service<RoutineScheduler>();
+
+    Time().Advance(seconds);
+    Tasks().DeliverPosted();
+
+    world.Update();
+    routines.ResumeDue();
+    Service<TweenRunner>().Advance();
+    world.LateUpdate();
+
+    world.DestroyDoomed();
+    Guarded([] { Scenes().ApplyRequest(); });
+    routines.DropEnded();
+}
+
+bool Engine::IsBusy() const {
+    return Tasks().IsBusy();
+}
+
+} // namespace dusk

@@ -1,0 +1,11 @@
+#include "sandbox/SandboxComponents.h"
+
+#include "engine/scene/Registration.h"
+
+namespace dusk {
+
+void RegisterSandboxComponents(ComponentRegistry& registry) {
+    Register<>(registry);
+}
+
+} // namespace dusk

@@ -1,0 +1,11 @@
+#include "screens/ScreenComponents.h"
+
+#include "engine/scene/Registration.h"
+
+namespace dusk {
+
+void RegisterScreenComponents(ComponentRegistry& registry) {
+    Register<>(registry);
+}
+
+} // namespace dusk

@@ -1,0 +1,50 @@
+#include "support/EngineFixture.h"
+
+#include "app/GameComponents.h"
+
+#include <thread>
+
+namespace dusk {
+
+void EngineFixture::Restart() {
+    Running.reset();
+    const auto shipped = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/duskmirror";
+    Running.emplace(EngineOptions{{"test", Data.Path(), shipped / "resources", shipped / "streaming"}, Phone, Clock});
+    RegisterGameComponents(Service<ComponentRegistry>());
+}
+
+void EngineFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Clock->Advance(std::chrono::duration<float>(FrameSeconds));
+        Running->Frame(FrameSeconds);
+    }
+}
+
+void EngineFixture::RunFor(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+void EngineFixture::RunUntil(const std::function<bool()>& condition, float limit) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (static_cast<float>(frame) * FrameSeconds > limit) {
+            throw std::runtime_error("The condition never held");
+        }
+        if (Running->IsBusy()) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));
+        }
+        Step();
+    }
+}
+
+void EngineFixture::LoadScene(std::string_view objects, SceneInfo info) {
+    auto scene = std::make_shared<Prefab>(info.Name, Json{{"name", ""}, {"children", ParseJson(objects)}});
+    scene->BuildStrictly();
+    Scenes().Load(std::move(info), std::move(scene));
+    Step();
+}
+
+GameObject& EngineFixture::Find(std::string_view pathEnding) {
+    return ObjectFinder(*Scenes().Root().Parent()).Find(pathEnding, "object", [](const GameObject&) { return true; });
+}
+
+} // namespace dusk

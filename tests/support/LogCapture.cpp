@@ -1,0 +1,33 @@
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace dusk {
+
+LogCapture::LogCapture()
+    : _subscription(Log::Listen([this](LogLevel level, std::string_view text) {
+          const std::scoped_lock lock(_lock);
+          _lines.emplace_back(text);
+          if (level == LogLevel::Error) {
+              _errors.emplace_back(text);
+          }
+      })) {}
+
+LogCapture::~LogCapture() {
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "The log holds errors that the test did not expect";
+}
+
+std::vector<std::string> LogCapture::TakeErrors() {
+    const std::scoped_lock lock(_lock);
+    return std::exchange(_errors, {});
+}
+
+int LogCapture::Count(std::string_view text) const {
+    const std::scoped_lock lock(_lock);
+    return static_cast<int>(
+        std::ranges::count_if(_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+} // namespace dusk
