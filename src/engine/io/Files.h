@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <filesystem>
+#include <string_view>
+
+/// Whole files. Any thread may call these; a failure throws `std::filesystem::filesystem_error` carrying errno.
+namespace dusk {
+
+enum class FileAccess { Shared, OwnerOnly };
+
+Bytes ReadFile(const std::filesystem::path& file);
+
+/// Writes under a temporary name and renames, so a failure or a crash leaves the old file or the new one, never a part.
+/// The folder must exist.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         FileAccess access = FileAccess::Shared);
+
+} // namespace dusk
