@@ -1,11 +1,14 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/scene/Registration.h"
+#include "framework/injection/MonoDI.h"
+#include "framework/timing/WaitRoutineSystem.h"
+#include "framework/ui/StateEnabler.h"
 
 namespace dusk {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
-    Register<>(registry);
+    Register<MonoDI, WaitRoutineSystem, StateEnabler>(registry);
 }
 
 } // namespace dusk

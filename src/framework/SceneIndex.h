@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dusk::SceneIndex {
+
+inline constexpr int StartUp = 0;
+inline constexpr int MainMenu = 1;
+/// The story at position i of the story list is scene `FirstStory + i`.
+inline constexpr int FirstStory = 2;
+
+} // namespace dusk::SceneIndex
