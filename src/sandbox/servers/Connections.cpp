@@ -1,0 +1,47 @@
+#include "sandbox/servers/Connections.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace dusk {
+
+void Connections::Start(Action serve) {
+    _threads.remove_if(
+        [](const auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    _threads.push_back(std::async(std::launch::async, [this, serve = std::move(serve)] {
+        Guarded(serve);
+        Forget();
+    }));
+}
+
+void Connections::Watch(int socket) {
+    const std::scoped_lock held(_lock);
+    if (_isCut) {
+        shutdown(socket, SHUT_RDWR);
+    } else if (!_sockets.contains(std::this_thread::get_id())) {
+        _sockets[std::this_thread::get_id()] = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    }
+}
+
+void Connections::Forget() {
+    const std::scoped_lock held(_lock);
+    if (const auto watched = _sockets.extract(std::this_thread::get_id())) {
+        close(watched.mapped());
+    }
+}
+
+void Connections::CutAll() {
+    {
+        const std::scoped_lock held(_lock);
+        _isCut = true;
+        for (const auto& [thread, socket] : _sockets) {
+            shutdown(socket, SHUT_RDWR);
+        }
+    }
+    _threads.clear();
+}
+
+} // namespace dusk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace dusk {
+
+struct ServerRequest {
+    std::string Method;
+    /// With its escapes decoded.
+    std::string Path;
+    /// By lower-case name; the values of a repeated header are joined by commas.
+    std::map<std::string, std::string> Headers;
+    Bytes Body;
+
+    /// Empty when the request lacks it.
+    std::string Header(const std::string& lowerCaseName) const {
+        const auto found = Headers.find(lowerCaseName);
+        return found == Headers.end() ? "" : found->second;
+    }
+};
+
+struct ServerAnswer {
+    enum Code {
+        Ok = 200,
+        Created = 201,
+        BadRequest = 400,
+        Unauthorized = 401,
+        Forbidden = 403,
+        NotFound = 404,
+        MethodNotAllowed = 405,
+        Conflict = 409,
+        InternalError = 500,
+        Unavailable = 503,
+    };
+
+    int Status = Ok;
+    Bytes Body;
+    std::string ContentType = "application/octet-stream";
+    /// If set, asked once half of the body is out. It may take its time; false cuts the connection.
+    std::function<bool()> Midway;
+};
+
+} // namespace dusk
