@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "app/Game.h"
 #include "app/GameComponents.h"
 
 #include <thread>
@@ -8,8 +9,7 @@ namespace dusk {
 
 void EngineFixture::Restart() {
     Running.reset();
-    const auto shipped = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/duskmirror";
-    Running.emplace(EngineOptions{{"test", Data.Path(), shipped / "resources", shipped / "streaming"}, Phone, Clock});
+    Running.emplace(EngineOptions{DescribeProgram(Data.Path()), Phone, Clock});
     RegisterGameComponents(Service<ComponentRegistry>());
 }
 

@@ -71,7 +71,9 @@ void GameObject::Refresh(bool parentActive) {
     }
     std::vector<Component*> affected;
     SpreadActivity(parentActive, affected);
-    std::ranges::stable_sort(affected, {}, &Component::WakeOrder);
+    if (_activeInHierarchy) {
+        std::ranges::stable_sort(affected, {}, &Component::WakeOrder);
+    }
     for (Component* component : affected) {
         component->FollowObject();
     }

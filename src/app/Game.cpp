@@ -1,0 +1,34 @@
+#include "app/Game.h"
+
+#include "app/GameComponents.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/SceneIndex.h"
+
+namespace dusk {
+namespace {
+
+/// The servers and the phone's SDKs. A real SDK takes the place of its stand-in here.
+void ProvideOutsideWorld(Deployment deployment) {
+    Provide<Deployment>(std::move(deployment));
+}
+
+/// The calls that a low folder makes into a higher one.
+void ProvideUpwardCalls() {}
+
+} // namespace
+
+Application DescribeProgram(const std::filesystem::path& dataFolder) {
+    const auto shipped =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/duskmirror";
+    return {DUSKMIRROR_VERSION, std::filesystem::absolute(dataFolder), shipped / "resources", shipped / "streaming"};
+}
+
+Game::Game(EngineOptions options, Deployment deployment) : _engine(std::move(options)) {
+    RegisterGameComponents(Service<ComponentRegistry>());
+    ProvideOutsideWorld(std::move(deployment));
+    ProvideUpwardCalls();
+    Scenes().Load(SceneIndex::StartUp);
+}
+
+} // namespace dusk
