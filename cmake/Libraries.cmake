@@ -17,6 +17,7 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Typography REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Webp REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 # Debian's CMake file for libzip names programs that the development package does not install.

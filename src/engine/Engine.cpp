@@ -1,10 +1,14 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/TaskPool.h"
 #include "engine/data/Resources.h"
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/Preferences.h"
+#include "engine/net/Http.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneManager.h"
@@ -17,11 +21,15 @@ Engine::Engine(EngineOptions options) {
     Provide<Application>(std::move(options.Program));
     Provide(std::move(options.Device));
     Provide(std::move(options.Clock));
+    Provide<DataFolderLock>(App().DataFolder);
     _logFile = Log::ToFile(App().DataFolder / "duskmirror.log");
 
     Provide<GameTime>();
     Provide<RandomSource>(options.Seed);
     Provide<TaskPool>();
+    Provide<Preferences>(App().DataFolder / "preferences.db", Tasks());
+    Provide<HttpService>();
+    Provide<AudioOutput>(options.UseSoundDevice);
     Provide<ResourceFolder>(App().ResourceFolder);
     RegisterEngineComponents(Provide<ComponentRegistry>());
     Provide<RoutineScheduler>();
@@ -32,6 +40,8 @@ Engine::Engine(EngineOptions options) {
 Engine::~Engine() {
     Service<World>().Clear();
     Service<RoutineScheduler>().DropAll();
+    Prefs().Flush();
+    Http().Stop();
     Tasks().Stop();
 }
 
@@ -41,6 +51,7 @@ void Engine::Frame(float seconds) {
 
     Time().Advance(seconds);
     Tasks().DeliverPosted();
+    Http().DeliverEnded();
 
     world.Update();
     routines.ResumeDue();
@@ -53,7 +64,7 @@ void Engine::Frame(float seconds) {
 }
 
 bool Engine::IsBusy() const {
-    return Tasks().IsBusy();
+    return Tasks().IsBusy() || Http().IsBusy();
 }
 
 } // namespace dusk

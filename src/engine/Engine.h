@@ -17,6 +17,8 @@ struct EngineOptions {
     std::shared_ptr<IDevice> Device;
     std::shared_ptr<IWallClock> Clock;
     std::uint64_t Seed = 0;
+    /// Off, the game is silent and never looks for one.
+    bool UseSoundDevice = false;
 };
 
 /// One run of the engine: it provides the engine's services, and takes the world through its frames.

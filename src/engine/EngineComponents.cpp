@@ -1,11 +1,12 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Registration.h"
 
 namespace dusk {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    Register<>(registry);
+    Register<AudioSource>(registry);
 }
 
 } // namespace dusk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/RunContext.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace dusk {
+
+class Database;
+class TaskPool;
+
+/// The player's stored numbers and texts by key. A write is visible at once and durable at the next flush.
+/// Main thread only.
+class Preferences {
+public:
+    /// A damaged store is set aside under another name, and what could be read of it is kept.
+    /// Throws, with one clear line, when the disk is at fault.
+    Preferences(std::filesystem::path file, TaskPool& tasks);
+    ~Preferences();
+
+    /// A key that is absent, or holds the other type, reads as `fallback`.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+    /// Stores the changed keys in one transaction, which survives a kill from the moment this returns true.
+    /// A failure, such as a full disk, is logged and leaves the changes for the next flush.
+    bool Flush();
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    Database& Store();
+    void Load();
+    void ReadRows(std::string_view query);
+    void SetAside(std::string_view reason);
+    void WriteChanges();
+    void CheckpointNowAndThen();
+
+    std::filesystem::path _file;
+    TaskPool& _tasks;
+    std::unique_ptr<Database> _store;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string> _changed;
+    unsigned _commits = 0;
+    bool _isFailing = false;
+};
+
+inline Preferences& Prefs() {
+    return Service<Preferences>();
+}
+
+} // namespace dusk

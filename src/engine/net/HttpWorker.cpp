@@ -1,0 +1,112 @@
+#include "engine/net/HttpWorker.h"
+
+#include "engine/net/CurlTransfer.h"
+
+#include <map>
+
+namespace dusk {
+namespace {
+
+/// How long a cancelled transfer may linger while its connection is silent.
+constexpr int PollMilliseconds = 100;
+
+} // namespace
+
+/// The running transfers and the connections that they share.
+class HttpWorker::Session {
+public:
+    bool IsIdle() const { return _transfers.empty(); }
+
+    void Add(const std::shared_ptr<HttpExchange>& exchange, const Bytes& certificates) {
+        try {
+            auto transfer = std::make_unique<CurlTransfer>(_multi.get(), exchange, certificates);
+            _transfers.emplace(transfer->Handle(), std::move(transfer));
+        } catch (const std::exception& failure) {
+            exchange->Fail(failure.what());
+        }
+    }
+
+    void Advance() {
+        std::erase_if(_transfers, [](const auto& entry) { return entry.second->IsCancelled(); });
+        int count = 0;
+        curl_multi_perform(_multi.get(), &count);
+        while (const CURLMsg* done = curl_multi_info_read(_multi.get(), &count)) {
+            _transfers.extract(done->easy_handle).mapped()->Finish(done->data.result);
+        }
+        if (!IsIdle()) {
+            curl_multi_poll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+        }
+    }
+
+    /// Cuts short the wait of `Advance`, from any thread.
+    void Interrupt() { curl_multi_wakeup(_multi.get()); }
+
+private:
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{curl_multi_init(), curl_multi_cleanup};
+    std::map<CURL*, std::unique_ptr<CurlTransfer>> _transfers;
+};
+
+void HttpWorker::Start(std::shared_ptr<HttpExchange> exchange) {
+    const std::scoped_lock lock(_lock);
+    if (_isStopped) {
+        exchange->Fail("Cancelled");
+        return;
+    }
+    _waiting.push_back(std::move(exchange));
+    if (!_thread.joinable()) {
+        _thread = std::thread(&HttpWorker::Run, this);
+    }
+    Wake();
+}
+
+void HttpWorker::Trust(const Bytes& certificates) {
+    const std::scoped_lock lock(_lock);
+    _certificates += certificates + "\n";
+}
+
+void HttpWorker::Stop() {
+    std::thread thread;
+    {
+        const std::scoped_lock lock(_lock);
+        _isStopped = true;
+        for (const auto& exchange : std::exchange(_waiting, {})) {
+            exchange->Fail("Cancelled");
+        }
+        Wake();
+        _session = nullptr;
+        thread = std::move(_thread);
+    }
+    if (thread.joinable()) {
+        thread.join();
+    }
+}
+
+void HttpWorker::Wake() {
+    _hasWork.notify_one();
+    if (_session) {
+        _session->Interrupt();
+    }
+}
+
+void HttpWorker::Run() {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Session session;
+    while (Feed(session)) {
+        session.Advance();
+    }
+}
+
+bool HttpWorker::Feed(Session& session) {
+    std::unique_lock lock(_lock);
+    _hasWork.wait(lock, [&] { return _isStopped || !_waiting.empty() || !session.IsIdle(); });
+    if (_isStopped) {
+        return false;
+    }
+    _session = &session;
+    for (const auto& exchange : std::exchange(_waiting, {})) {
+        session.Add(exchange, _certificates);
+    }
+    return true;
+}
+
+} // namespace dusk
