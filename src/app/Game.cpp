@@ -1,16 +1,19 @@
 #include "app/Game.h"
 
 #include "app/GameComponents.h"
+#include "app/Servers.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/SceneIndex.h"
+#include "sandbox/StandIns.h"
 
 namespace dusk {
 namespace {
 
 /// The servers and the phone's SDKs. A real SDK takes the place of its stand-in here.
 void ProvideOutsideWorld(Deployment deployment) {
-    Provide<Deployment>(std::move(deployment));
+    ProvideServers(std::move(deployment));
+    ProvideStandIns();
 }
 
 /// The calls that a low folder makes into a higher one.

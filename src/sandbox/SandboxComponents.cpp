@@ -1,11 +1,12 @@
 #include "sandbox/SandboxComponents.h"
 
 #include "engine/scene/Registration.h"
+#include "sandbox/accounts/SignInSheet.h"
 
 namespace dusk {
 
 void RegisterSandboxComponents(ComponentRegistry& registry) {
-    Register<>(registry);
+    Register<SignInSheet>(registry);
 }
 
 } // namespace dusk

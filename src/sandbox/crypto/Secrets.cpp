@@ -1,12 +1,12 @@
 #include "sandbox/crypto/Secrets.h"
 
+#include "engine/core/Digest.h"
 #include "sandbox/crypto/OpenSsl.h"
 
 #include <fmt/ranges.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
-#include <span>
 #include <vector>
 
 namespace dusk {
@@ -20,8 +20,7 @@ Bytes SecretBytes(std::size_t count) {
 std::string SecretText(std::initializer_list<std::size_t> groups) {
     std::vector<std::string> texts;
     for (const std::size_t digits : groups) {
-        const Bytes bytes = SecretBytes(digits / 2);
-        texts.push_back(fmt::format("{:02x}", fmt::join(std::span(Unsigned(bytes), bytes.size()), "")));
+        texts.push_back(ToHex(SecretBytes(digits / 2)));
     }
     return fmt::format("{}", fmt::join(texts, "-"));
 }

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dusk {
 
@@ -20,6 +22,12 @@ struct ServerRequest {
     std::string Header(const std::string& lowerCaseName) const {
         const auto found = Headers.find(lowerCaseName);
         return found == Headers.end() ? "" : found->second;
+    }
+
+    /// The rest of the path, if it begins so.
+    std::optional<std::string_view> PathAfter(std::string_view beginning) const {
+        return Path.starts_with(beginning) ? std::optional(std::string_view(Path).substr(beginning.size()))
+                                           : std::nullopt;
     }
 };
 

@@ -1,0 +1,66 @@
+#include "sandbox/servers/LocalServices.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/RecordJson.h"
+#include "engine/io/Files.h"
+#include "sandbox/crypto/Secrets.h"
+#include "sandbox/servers/Addresses.h"
+
+namespace dusk {
+
+namespace fs = std::filesystem;
+
+LocalServices::LocalServices(const Options& options, const IWallClock& clock)
+    : _secrets(LoadOrMakeSecrets(options.Folder)),
+      _cdn(options.StreamingFolder, options.Folder / "uploads", _secrets.AccessKey),
+      _saves(options.Folder / "accounts.db", _secrets.ServiceSecret, clock),
+      _server(options.Folder, options.Port, std::bind_front(&LocalServices::Route, this)) {}
+
+Deployment LocalServices::Settings() const {
+    Deployment settings = AddressesOf(_server);
+    settings.Cdn.AccessKey = _secrets.AccessKey;
+    settings.SaveService.Secret = _secrets.ServiceSecret;
+    return settings;
+}
+
+LocalServices::Secrets LocalServices::LoadOrMakeSecrets(const fs::path& folder) {
+    const fs::path file = folder / "secrets.json";
+    if (fs::create_directories(folder)) {
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    if (fs::exists(file)) {
+        try {
+            auto stored = ParseRecord<Secrets>(ReadFile(file));
+            if (!stored.ServiceSecret.empty() && !stored.AccessKey.empty()) {
+                return stored;
+            }
+        } catch (const DataError& failure) {
+            Log::Warning("Replacing the damaged {}: {}", file.string(), failure.what());
+        }
+    }
+    Secrets made{.ServiceSecret = SecretText({8, 4, 4, 4, 12}), .AccessKey = SecretText({8, 4, 4, 12, 4, 4})};
+    WriteFileAtomically(file, ToJsonText(made), FileAccess::OwnerOnly);
+    return made;
+}
+
+ServerAnswer LocalServices::Route(const ServerRequest& request) {
+    const ServerAnswer unavailable{ServerAnswer::Unavailable};
+    const std::string zone = LoopbackServer::Zone;
+
+    if (const auto file = request.PathAfter("/"); file && request.Header("host").starts_with(zone + ".")) {
+        return Down.Cdn ? unavailable : _cdn.Pull(request, *file);
+    }
+    if (const auto file = request.PathAfter("/" + zone + "/")) {
+        return Down.Cdn ? unavailable : _cdn.Storage(request, *file);
+    }
+    if (const auto operation = request.PathAfter(SaveServicePath)) {
+        return Down.SaveService ? unavailable : _saves.Answer(request, *operation);
+    }
+    if (request.Path == "/") {
+        return Down.ProbePage ? unavailable
+                              : ServerAnswer{.Body = "Duskmirror local services\n", .ContentType = "text/plain"};
+    }
+    return {ServerAnswer::NotFound};
+}
+
+} // namespace dusk

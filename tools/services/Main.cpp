@@ -1,0 +1,76 @@
+#include "app/Game.h"
+#include "app/SettingsFile.h"
+#include "engine/core/Log.h"
+#include "sandbox/servers/LocalServices.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int HighestPort = 65535;
+
+/// Holds back the signals that ask a program to end. Threads inherit this, so it must precede them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const LocalServices::Options& options, const fs::path& settingsFile) {
+    const sigset_t stopSignals = BlockStopSignals();
+    const Log::Subscription console = Log::ToConsole(LogLevel::Warning);
+    const SystemClock clock;
+    const LocalServices services(options, clock);
+
+    WriteSettingsFile(settingsFile, services.Settings());
+    fmt::print("Serving at {}\nPlay with: duskmirror --settings {}\n", services.Settings().Cdn.ProbeUrl,
+               settingsFile.string());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+int Run(int argumentCount, char** arguments) {
+    LocalServices::Options options{.StreamingFolder = DescribeProgram(".").StreamingFolder};
+    fs::path settingsFile;
+
+    CLI::App program("Runs Duskmirror's local save service and CDN on this machine, until it is interrupted.");
+    program.add_option("--data-dir", options.Folder, "Where the accounts, the certificate and the secrets are kept")
+        ->type_name("DIR")
+        ->required();
+    program
+        .add_option("--settings", settingsFile, "The settings file to write for the games (default: DIR/settings.json)")
+        ->type_name("FILE");
+    program.add_option("--port", options.Port, "The port on loopback (default: any free one)")
+        ->check(CLI::Range(0, HighestPort));
+    try {
+        program.parse(argumentCount, arguments);
+    } catch (const CLI::Success& answered) {
+        return program.exit(answered);
+    }
+
+    Serve(options, settingsFile.empty() ? options.Folder / "settings.json" : settingsFile);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace dusk
+
+int main(int argumentCount, char** arguments) {
+    try {
+        return dusk::Run(argumentCount, arguments);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "duskmirror-services: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
