@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TaskPool.h"
 #include "engine/data/Resources.h"
+#include "engine/graphics/Screen.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/Http.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/TweenRunner.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dusk {
 
@@ -34,6 +37,9 @@ Engine::Engine(EngineOptions options) {
     RegisterEngineComponents(Provide<ComponentRegistry>());
     Provide<RoutineScheduler>();
     Provide<TweenRunner>();
+    Provide<DisplayInfo>();
+    Provide<PointerInput>();
+    Provide<UiSystem>();
     Provide<SceneManager>(Provide<World>());
 }
 
@@ -48,19 +54,23 @@ Engine::~Engine() {
 void Engine::Frame(float seconds) {
     World& world = Service<World>();
     RoutineScheduler& routines = Service<RoutineScheduler>();
+    UiSystem& ui = Service<UiSystem>();
 
     Time().Advance(seconds);
+    Pointer().BeginFrame();
     Tasks().DeliverPosted();
     Http().DeliverEnded();
 
     world.Update();
     routines.ResumeDue();
+    ui.DispatchPointer();
     Service<TweenRunner>().Advance();
     world.LateUpdate();
 
     world.DestroyDoomed();
     Guarded([] { Scenes().ApplyRequest(); });
     routines.DropEnded();
+    ui.UpdateLayout();
 }
 
 bool Engine::IsBusy() const {

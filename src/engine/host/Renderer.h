@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace dusk {
+
+class Window;
+
+/// Draws the running engine's world into a window. Make it after both, and destroy it before either.
+///
+///     window.PumpEvents();
+///     engine.Frame(seconds);
+///     renderer.DrawIfChanged();
+class Renderer {
+public:
+    explicit Renderer(Window& window);
+    ~Renderer();
+
+    /// Draws and shows a frame, unless it would look like the last one or a picture in it is still being decoded.
+    bool DrawIfChanged();
+
+    /// The two halves of `DrawIfChanged`. The first makes no GL call, and tells whether the second has work to do.
+    bool Prepare();
+    void Draw();
+
+    /// The world as it is now, at any size, once all its pictures have been decoded. The window is left alone.
+    Bitmap Capture(PixelSize size = DefaultWindowSize);
+    /// Throws when the file cannot be written.
+    void SaveScreenshot(const std::filesystem::path& file, PixelSize size = DefaultWindowSize);
+
+    std::uint64_t FramesDrawn() const;
+    std::uint64_t PicturesDecoded() const;
+    /// The memory that decoded pictures take.
+    std::size_t TextureBytes() const;
+
+private:
+    class Implementation;
+
+    std::unique_ptr<Implementation> _implementation;
+};
+
+} // namespace dusk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/graphics/Screen.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace dusk {
+
+class Picture;
+
+/// The game's window with its OpenGL ES 3 context. Making one needs no engine, and it may outlive several runs.
+class Window {
+public:
+    struct Offscreen {};
+
+    /// Opens a resizable window, smaller than `size` if the display is. Throws, with one clear line, when it cannot.
+    explicit Window(const std::string& title, PixelSize size = DefaultWindowSize);
+    /// A window that nobody sees and that needs no display, for screenshots and measurements.
+    explicit Window(Offscreen, PixelSize size = DefaultWindowSize);
+    ~Window();
+
+    void SetIcon(const Picture& icon);
+
+    /// Hands what the player did to the running engine: the pointer, focus, pause and quit. Call it before a frame.
+    void PumpEvents();
+
+    PixelSize Pixels() const;
+    bool IsMinimised() const;
+    /// Whether the system has lost the window's picture since the last call.
+    bool TakeDamage();
+    /// Shows what has been drawn.
+    void Present();
+
+private:
+    struct Native;
+
+    /// Nothing for a point in the bars beside the screen, unless it is to be `clamped` onto it.
+    std::optional<Vec2> ToScreen(int x, int y, bool clamped) const;
+    void OnWindowEvent(int event);
+
+    std::unique_ptr<Native> _native;
+    bool _isDamaged = false;
+    bool _isMinimised = false;
+    bool _hasFocus = true;
+};
+
+} // namespace dusk
