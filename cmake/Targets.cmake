@@ -41,9 +41,15 @@ function(dusk_library name folder)
     target_precompile_headers(dusk-${name} REUSE_FROM dusk-base)
 endfunction()
 
-# dusk_program(NAME FOLDER libraries...): FOLDER/Main.cpp as the program NAME.
-function(dusk_program name folder)
+# dusk_executable(NAME FOLDER libraries...): FOLDER/Main.cpp as the program NAME.
+function(dusk_executable name folder)
     add_executable(${name} "${folder}/Main.cpp")
     target_link_libraries(${name} PRIVATE CLI11::CLI11 ${ARGN})
     target_precompile_headers(${name} REUSE_FROM dusk-base)
+endfunction()
+
+# dusk_program(NAME FOLDER libraries...): the same for a program that reads the packed assets.
+function(dusk_program name folder)
+    dusk_executable(${name} ${folder} ${ARGN})
+    add_dependencies(${name} assets)
 endfunction()

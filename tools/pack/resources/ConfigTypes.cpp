@@ -1,0 +1,30 @@
+#include "pack/resources/ConfigTypes.h"
+
+#include "engine/core/TypeName.h"
+#include "engine/data/AssetLoading.h"
+#include "engine/graphics/Curve.h"
+#include "engine/graphics/Material.h"
+
+namespace dusk {
+namespace {
+
+/// Every record that a file in assets/configs may name as its `type`.
+using ConfigTypes = boost::mp11::mp_list<Curve, Material>;
+
+} // namespace
+
+void CheckConfig(const std::string& type, const AssetFile& file) {
+    using namespace boost::mp11;
+    bool known = false;
+    mp_for_each<mp_transform<mp_identity, ConfigTypes>>([&]<class Config>(mp_identity<Config>) {
+        if (TypeName(typeid(Config)) == type) {
+            known = true;
+            ReadConfig<Config>(file, true);
+        }
+    });
+    if (!known) {
+        throw DataError("there is no config type \"" + type + "\" in tools/pack/resources/ConfigTypes.cpp");
+    }
+}
+
+} // namespace dusk

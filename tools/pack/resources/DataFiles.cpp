@@ -1,0 +1,108 @@
+#include "pack/resources/DataFiles.h"
+
+#include "engine/data/RecordJson.h"
+#include "engine/data/Resources.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Prefab.h"
+#include "pack/objects/PrefabLibrary.h"
+#include "pack/resources/ConfigTypes.h"
+#include "pack/resources/InterfaceTexts.h"
+#include "pack/support/PackFaults.h"
+#include "pack/support/YamlNode.h"
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* SceneIndex = "index";
+
+constexpr std::pair<const char*, const char*> Typefaces[] = {
+    {"serif", "PTF55F.ttf"},      {"serif-italic", "PTF56F.ttf"},
+    {"serif-bold", "PTF75F.ttf"}, {"serif-bold-italic", "PTF76F.ttf"},
+    {"sans", "PTS55F.ttf"},       {"sans-italic", "PTS56F.ttf"},
+    {"sans-bold", "PTS75F.ttf"},  {"sans-bold-italic", "PTS76F.ttf"},
+};
+
+class DataFilePacker {
+public:
+    DataFilePacker(const PackOptions& options, const PrefabLibrary& prefabs, PackOutput& output)
+        : _options(options), _prefabs(prefabs), _output(output) {}
+
+    void Pack() {
+        for (const auto& [name, file] : ListSources(_options.Assets / "scenes", ".yaml")) {
+            Try(file, [&] { name == SceneIndex ? PackSceneIndex(file) : PackScene(name, file); });
+        }
+        for (const std::string& name : _prefabs.StandaloneNames()) {
+            const fs::path file = _prefabs.FileOf(name);
+            Try(file, [&] { AddObjects(Prefab::PathOf(name), file, _prefabs.PackPrefab(name)); });
+        }
+        for (const auto& [name, file] : ListSources(_options.Assets / "configs", ".yaml")) {
+            Try(file, [&] { PackConfig(name, file); });
+        }
+        _faults.Try(
+            [&] { _output.Resources["configs/Texts.json"] = DumpJson(PackInterfaceTexts(_options.Assets / "texts")); });
+        for (const auto& [name, file] : ListSources(_options.Assets / "shaders", ".frag")) {
+            Copy(file, "shaders/" + name + ".frag");
+        }
+        for (const auto& [name, file] : Typefaces) {
+            Copy(_options.Fonts / file, fmt::format("fonts/{}.ttf", name));
+        }
+        _faults.ThrowIfAny();
+    }
+
+private:
+    void Try(const fs::path& file, const std::function<void()>& work) {
+        _faults.Try([&] { Blame(file, work); });
+    }
+
+    void Copy(const fs::path& file, const std::string& path) {
+        Try(file, [&] { _output.Resources[path] = ReadFile(file); });
+    }
+
+    void PackSceneIndex(const fs::path& file) {
+        const YamlNode index = YamlNode::Load(file);
+        Json names = Json::array();
+        for (const YamlNode& scene : index.Items()) {
+            if (!fs::exists(file.parent_path() / (scene.Text() + ".yaml"))) {
+                scene.Fail(fmt::format("there is no scene \"{}\"", scene.Text()));
+            }
+            names.push_back(scene.Text());
+        }
+        _output.Resources[fmt::format("scenes/{}.json", SceneIndex)] = DumpJson(names);
+    }
+
+    void PackScene(const std::string& name, const fs::path& file) {
+        AddObjects("scenes/" + name + ".json", file, _prefabs.PackScene(YamlNode::Load(file).ToJson()));
+    }
+
+    void AddObjects(const std::string& path, const fs::path& file, Json document) {
+        _output.Resources[path] = DumpJson(document);
+        _output.Checks.emplace_back(
+            [prefab = std::make_shared<Prefab>(file, std::move(document))] { prefab->BuildStrictly(); });
+    }
+
+    void PackConfig(const std::string& name, const fs::path& file) {
+        const YamlNode source = YamlNode::Load(file);
+        const std::string type = source["type"].Text();
+        const std::string path = "configs/" + name + ".json";
+        Json fields = _prefabs.WithTheme(source.ToJson());
+        fields.erase("type");
+        _output.Resources[path] = DumpJson(fields);
+        _output.Checks.emplace_back(
+            [=] { Blame(file, [&] { CheckConfig(type, {Resources().shared_from_this(), type, path}); }); });
+    }
+
+    const PackOptions& _options;
+    const PrefabLibrary& _prefabs;
+    PackOutput& _output;
+    PackFaults _faults;
+};
+
+} // namespace
+
+void PackDataFiles(const PackOptions& options, const PrefabLibrary& prefabs, PackOutput& output) {
+    DataFilePacker(options, prefabs, output).Pack();
+}
+
+} // namespace dusk

@@ -1,0 +1,256 @@
+#include "pack/support/YamlNode.h"
+
+#include "pack/support/PackFaults.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <unordered_set>
+
+namespace dusk {
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+/// Builds the tree from the parser's events. The library's own nodes accept duplicate keys, and are many times
+/// heavier on a long script.
+class YamlNode::Builder final : public YAML::EventHandler {
+public:
+    explicit Builder(const std::string& file) { _root._file = std::make_shared<const std::string>(file); }
+
+    YamlNode TakeRoot() { return std::move(_root); }
+
+private:
+    using Style = YAML::EmitterStyle::value;
+
+    struct Open {
+        YamlNode Node;
+        YAML::anchor_t Anchor;
+        std::optional<YamlNode> PendingKey;
+        std::unordered_set<std::string> Keys;
+    };
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Make(Kind::Empty, mark), anchor); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        if (!_anchored.contains(anchor)) {
+            Make(Kind::Empty, mark).Fail("a value cannot contain itself");
+        }
+        Add(_anchored[anchor], YAML::NullAnchor);
+    }
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& value) override {
+        YamlNode node = Make(tag == "?" ? Kind::Plain : Kind::Quoted, mark);
+        node._text = value;
+        Add(std::move(node), anchor);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, Style) override {
+        _open.push_back({Make(Kind::List, mark), anchor});
+    }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, Style) override {
+        _open.push_back({Make(Kind::Map, mark), anchor});
+    }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
+
+    YamlNode Make(Kind kind, const YAML::Mark& mark) const {
+        YamlNode node;
+        node._kind = kind;
+        node._line = mark.line + 1;
+        node._file = _root._file;
+        return node;
+    }
+
+    void Close() {
+        Open closed = std::move(_open.back());
+        _open.pop_back();
+        Add(std::move(closed.Node), closed.Anchor);
+    }
+
+    void Add(YamlNode node, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) {
+            _anchored[anchor] = node;
+        }
+        if (_open.empty()) {
+            _root = std::move(node);
+            return;
+        }
+        Open& parent = _open.back();
+        if (parent.PendingKey) {
+            node._key = std::move(parent.PendingKey->_text);
+            node._line = parent.PendingKey->_line;
+            parent.PendingKey.reset();
+        } else if (parent.Node.IsMap()) {
+            if (!parent.Keys.insert(node.Text()).second) {
+                node.Fail(fmt::format("\"{}\" occurs twice", node._text));
+            }
+            parent.PendingKey = std::move(node);
+            return;
+        }
+        parent.Node._children.push_back(std::move(node));
+    }
+
+    YamlNode _root;
+    std::vector<Open> _open;
+    std::map<YAML::anchor_t, YamlNode> _anchored;
+};
+
+YamlNode YamlNode::Load(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        throw PackError(file.string() + ": cannot be read");
+    }
+    Builder builder(file.string());
+    try {
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& failure) {
+        throw PackError(fmt::format("{}:{}: {}", file.string(), failure.mark.line + 1, failure.msg));
+    }
+    return builder.TakeRoot();
+}
+
+std::string YamlNode::Where() const {
+    return fmt::format("{}:{}", *_file, _line);
+}
+
+void YamlNode::Fail(std::string_view fault) const {
+    throw PackError(fmt::format("{}: {}{}{}", Where(), _key, _key.empty() ? "" : ": ", fault));
+}
+
+const std::vector<YamlNode>& YamlNode::ChildrenOf(Kind kind, std::string_view fault) const {
+    if (_kind != kind && _kind != Kind::Empty) {
+        Fail(fault);
+    }
+    return _children;
+}
+
+const YamlNode* YamlNode::Find(std::string_view key) const {
+    for (const YamlNode& entry : Entries()) {
+        if (entry._key == key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+const YamlNode& YamlNode::operator[](std::string_view key) const {
+    const YamlNode* value = Find(key);
+    if (!value) {
+        Fail(fmt::format("\"{}\" is missing", key));
+    }
+    return *value;
+}
+
+const YamlNode& YamlNode::Optional(std::string_view key) const {
+    static const YamlNode empty = Builder("").TakeRoot();
+    const YamlNode* value = Find(key);
+    return value ? *value : empty;
+}
+
+void YamlNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const YamlNode& entry : Entries()) {
+        if (std::ranges::find(keys, entry._key) == keys.end()) {
+            entry.Fail(fmt::format("unknown key; expected one of {}", fmt::join(keys, ", ")));
+        }
+    }
+}
+
+const std::string& YamlNode::Text() const {
+    if (_text.empty()) {
+        Fail("expected a text");
+    }
+    return _text;
+}
+
+int YamlNode::Int() const {
+    const auto number = ParseNumber<int>(_text);
+    if (!number) {
+        Fail("expected a whole number");
+    }
+    return *number;
+}
+
+float YamlNode::Number() const {
+    const auto number = ParseNumber<float>(_text);
+    if (!number) {
+        Fail("expected a number");
+    }
+    return *number;
+}
+
+bool YamlNode::Bool() const {
+    if (_text != "true" && _text != "false") {
+        Fail("expected true or false");
+    }
+    return _text == "true";
+}
+
+std::string YamlNode::TextOr(std::string_view key, std::string_view fallback) const {
+    const YamlNode* value = Find(key);
+    return value ? value->Text() : std::string(fallback);
+}
+
+int YamlNode::IntOr(std::string_view key, int fallback) const {
+    const YamlNode* value = Find(key);
+    return value ? value->Int() : fallback;
+}
+
+float YamlNode::NumberOr(std::string_view key, float fallback) const {
+    const YamlNode* value = Find(key);
+    return value ? value->Number() : fallback;
+}
+
+bool YamlNode::BoolOr(std::string_view key, bool fallback) const {
+    const YamlNode* value = Find(key);
+    return value ? value->Bool() : fallback;
+}
+
+Json YamlNode::ToJson() const {
+    Json json;
+    switch (_kind) {
+    case Kind::Empty:
+        break;
+    case Kind::Quoted:
+        json = _text;
+        break;
+    case Kind::Plain:
+        if (const auto whole = ParseNumber<std::int64_t>(_text)) {
+            json = *whole;
+        } else if (const auto number = ParseNumber<double>(_text)) {
+            json = *number;
+        } else {
+            json = _text == "true" || _text == "false" ? Json(Bool()) : Json(_text);
+        }
+        break;
+    case Kind::List:
+        json = Json::array();
+        for (const YamlNode& item : _children) {
+            json.push_back(item.ToJson());
+        }
+        break;
+    case Kind::Map:
+        json = Json::object();
+        for (const YamlNode& entry : _children) {
+            json[entry._key] = entry.ToJson();
+        }
+        break;
+    }
+    return json;
+}
+
+} // namespace dusk

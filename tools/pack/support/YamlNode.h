@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/data/JsonFwd.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dusk {
+
+/// A value of a YAML file that knows where it was written. Asking it for something that it is not throws a
+/// `PackError` with the file and the line. An empty value passes for an empty list or map.
+class YamlNode {
+public:
+    /// Also refuses a key that occurs twice in one map.
+    static YamlNode Load(const std::filesystem::path& file);
+
+    /// The key that this value stands under in its map.
+    const std::string& Key() const { return _key; }
+    /// "FILE:LINE".
+    std::string Where() const;
+    [[noreturn]] void Fail(std::string_view fault) const;
+
+    bool IsMap() const { return _kind == Kind::Map; }
+    const std::vector<YamlNode>& Items() const { return ChildrenOf(Kind::List, "expected a list"); }
+    const std::vector<YamlNode>& Entries() const { return ChildrenOf(Kind::Map, "expected keys with values"); }
+
+    /// Null when the map has no such key.
+    const YamlNode* Find(std::string_view key) const;
+    /// The value of a key that must be there.
+    const YamlNode& operator[](std::string_view key) const;
+    /// The value of a key, or an empty value.
+    const YamlNode& Optional(std::string_view key) const;
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+    /// Never empty.
+    const std::string& Text() const;
+    int Int() const;
+    float Number() const;
+    bool Bool() const;
+
+    std::string TextOr(std::string_view key, std::string_view fallback) const;
+    int IntOr(std::string_view key, int fallback) const;
+    float NumberOr(std::string_view key, float fallback) const;
+    bool BoolOr(std::string_view key, bool fallback) const;
+
+    /// A plain scalar that reads as a number or as true or false becomes one; a quoted one stays a text.
+    Json ToJson() const;
+
+private:
+    class Builder;
+    enum class Kind { Empty, Plain, Quoted, List, Map };
+
+    const std::vector<YamlNode>& ChildrenOf(Kind kind, std::string_view fault) const;
+
+    Kind _kind = Kind::Empty;
+    int _line = 1;
+    std::shared_ptr<const std::string> _file;
+    std::string _key;
+    std::string _text;
+    std::vector<YamlNode> _children;
+};
+
+} // namespace dusk
