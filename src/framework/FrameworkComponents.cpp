@@ -1,6 +1,7 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/scene/Registration.h"
+#include "framework/extras/ExtraComponents.h"
 #include "framework/injection/MonoDI.h"
 #include "framework/timing/WaitRoutineSystem.h"
 #include "framework/ui/StateEnabler.h"
@@ -9,6 +10,7 @@ namespace dusk {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     Register<MonoDI, WaitRoutineSystem, StateEnabler>(registry);
+    RegisterExtraComponents(registry);
 }
 
 } // namespace dusk
