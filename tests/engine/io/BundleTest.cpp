@@ -1,0 +1,104 @@
+#include "engine/io/Bundle.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Files.h"
+#include "engine/io/ZipSource.h"
+#include "support/EngineFixture.h"
+
+#include <zip.h>
+
+namespace dusk {
+namespace {
+
+using Entries = std::map<std::string, Bytes>;
+
+const Entries Room = {{"prefabs/main.json", R"({"name": "Room", "components": {"AudioSource": {"clip": "hum"}}})"},
+                      {"audio/hum.ogg", "humming"}};
+
+class BundleTest : public EngineFixture {
+protected:
+    Bytes Zip(const Entries& entries, int method = ZIP_CM_STORE) const {
+        const auto file = Data / "made.zip";
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, bytes] : entries) {
+            const auto index =
+                zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+            zip_set_file_compression(archive, index, method, 0);
+        }
+        zip_close(archive);
+        return ReadFile(file);
+    }
+
+    /// Makes both headers of the only entry claim another unpacked size.
+    static Bytes Claiming(std::uint32_t size, Bytes archive) {
+        constexpr std::size_t InLocalHeader = 22;
+        constexpr std::size_t InDirectory = 24;
+        std::memcpy(&archive[InLocalHeader], &size, sizeof size);
+        std::memcpy(&archive[archive.rfind("PK\1\2") + InDirectory], &size, sizeof size);
+        return archive;
+    }
+
+    Bundle Open(const Bytes& archive) const {
+        WriteFileAtomically(Data / "bundle", archive);
+        return Bundle::Open(Data / "bundle");
+    }
+};
+
+TEST_F(BundleTest, WhatWasLoadedOutlivesTheBundleAndItsFile) {
+    LoadScene("[]");
+    Bundle bundle = Open(Zip(Room, ZIP_CM_DEFLATE));
+    const Bundle copy = bundle;
+    EXPECT_FALSE(bundle.Load<AudioClip>());
+    const GameObject& room = bundle.Load<Prefab>()->Instantiate(Scenes().Root());
+
+    bundle.Close();
+    std::filesystem::remove(Data / "bundle");
+
+    EXPECT_FALSE(copy.IsOpen());
+    EXPECT_FALSE(copy.Load<Prefab>());
+    EXPECT_EQ(room.GetComponent<AudioSource>()->Clip()->File().Read(), "humming");
+}
+
+TEST_F(BundleTest, CloseAllReachesEveryOpenBundleButNoLaterOne) {
+    const Bundle first = Open(Zip(Room));
+    const Bundle second = Open(Zip(Room));
+    Bundle::CloseAll();
+    EXPECT_FALSE(first.IsOpen() || second.IsOpen());
+    EXPECT_TRUE(Open(Zip(Room)).IsOpen());
+}
+
+TEST_F(BundleTest, RefusesBrokenAndHostileArchives) {
+    const Bytes good = Zip(Room);
+    Entries crowd;
+    for (int i = 0; i <= ZipSource::MaxEntries; ++i) {
+        crowd[std::to_string(i)] = "x";
+    }
+    const Entries cases = {
+        {"empty", ""},
+        {"an error page", "<html>Not found</html>"},
+        {"cut short", good.substr(0, good.size() - 10)},
+        {"without its start", good.substr(10)},
+        {"climbing out", Zip({{"art/../../main.json", "x"}})},
+        {"absolute", Zip({{"/etc/passwd", "x"}})},
+        {"backslashes", Zip({{"..\\main.json", "x"}})},
+        {"a bomb", Claiming(4'000'000'000, Zip({{"a", Bytes(1000, 'x')}}, ZIP_CM_DEFLATE))},
+        {"a crowd", Zip(crowd)},
+    };
+    for (const auto& [name, archive] : cases) {
+        EXPECT_THROW(Open(archive), DataError) << name;
+    }
+    EXPECT_THROW(Bundle::Open(Data / "missing"), DataError);
+}
+
+TEST_F(BundleTest, AnEntryThatIsNotWhatItClaimsFailsWhenRead) {
+    Bytes flipped = Zip({{"a", "humming"}});
+    flipped[flipped.find("humming")] = 'b';
+    const Bytes packed = Zip({{"a", Bytes(1000, 'x')}}, ZIP_CM_DEFLATE);
+    for (const Bytes& archive : {flipped, Claiming(999, packed), Claiming(1001, packed)}) {
+        const ZipSource source(archive);
+        EXPECT_THROW(source.Read("a"), DataError);
+    }
+}
+
+} // namespace
+} // namespace dusk

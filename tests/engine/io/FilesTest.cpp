@@ -1,0 +1,39 @@
+#include "engine/io/Files.h"
+
+#include "support/FullDisk.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+auto ThrowsCode(std::errc code) {
+    return testing::Throws<fs::filesystem_error>(testing::Property(&fs::filesystem_error::code, testing::Eq(code)));
+}
+
+TEST(Files, ASecretReplacesASharedFileAndIsTheOwnersAlone) {
+    const TempFolder folder;
+    const Bytes secret(10'000, '\0');
+    WriteFileAtomically(folder / "key", "old");
+    WriteFileAtomically(folder / "key", secret, FileAccess::OwnerOnly);
+
+    EXPECT_EQ(ReadFile(folder / "key"), secret);
+    EXPECT_EQ(fs::status(folder / "key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Files, AFailureCarriesItsCodeAndLeavesOnlyTheOldFile) {
+    const TempFolder folder;
+    WriteFileAtomically(folder / "save", "old");
+    const FullDisk full(folder.Path());
+
+    EXPECT_THAT([&] { WriteFileAtomically(folder / "save", "new"); }, ThrowsCode(std::errc::no_space_on_device));
+    EXPECT_THAT([&] { ReadFile(folder / "missing"); }, ThrowsCode(std::errc::no_such_file_or_directory));
+    EXPECT_EQ(ReadFile(folder / "save"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+} // namespace
+} // namespace dusk

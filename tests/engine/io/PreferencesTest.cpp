@@ -1,0 +1,152 @@
+#include "engine/io/Preferences.h"
+
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/Files.h"
+#include "support/EngineFixture.h"
+#include "support/FullDisk.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace dusk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PreferencesTest : public EngineFixture {
+protected:
+    const std::filesystem::path StoreFile = Data / "preferences.db";
+    const std::filesystem::path JournalFile = Data / "preferences.db-wal";
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossARestart) {
+    const std::string odd("Зеркало\0'; --\xff", 20);
+    Prefs().SetInt("number", std::numeric_limits<int>::min());
+    Prefs().SetInt("digits", 1);
+    Prefs().Flush();
+    Prefs().SetString("digits", "007");
+    Prefs().SetString("empty", {});
+    Prefs().SetString(odd, odd);
+    Restart();
+
+    EXPECT_EQ(Prefs().GetInt("number"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs().GetString("number", "other type"), "other type");
+    EXPECT_EQ(Prefs().GetString("digits"), "007");
+    EXPECT_EQ(Prefs().GetInt("digits", -1), -1);
+    EXPECT_EQ(Prefs().GetString("empty", "absent"), "");
+    EXPECT_EQ(Prefs().GetString(odd), odd);
+    EXPECT_FALSE(Prefs().HasKey("absent"));
+}
+
+TEST_F(PreferencesTest, AFullDiskLosesNothingAndTheNextFlushCatchesUp) {
+    Prefs().SetInt("gems", 5);
+    ASSERT_TRUE(Prefs().Flush());
+    {
+        const FullDisk full(Data.Path());
+        Prefs().SetInt("gems", 5);
+        EXPECT_TRUE(Prefs().Flush()) << "nothing changed, so nothing is written";
+
+        Prefs().SetInt("gems", 9);
+        EXPECT_FALSE(Prefs().Flush());
+        EXPECT_FALSE(Prefs().Flush());
+        EXPECT_EQ(Prefs().GetInt("gems"), 9);
+        EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("full")));
+    }
+    EXPECT_TRUE(Prefs().Flush());
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("gems"), 9);
+}
+
+TEST_F(PreferencesTest, ADiskThatIsFullAtLaunchNeverCostsTheStore) {
+    Prefs().SetInt("gems", 5);
+    Running.reset();
+    {
+        const FullDisk full(Data.Path());
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot open the saved game")));
+    }
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("gems"), 5);
+}
+
+TEST_F(PreferencesTest, AKillAtAnyMomentLeavesAWholeFlushAndEveryOneThatReturned) {
+    Running.reset();
+    for (int awaited : {1, 150, 450}) {
+        std::array<int, 2> reports{};
+        ASSERT_EQ(pipe(reports.data()), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Restart();
+            for (int deal = Prefs().GetInt("paid") + 1;; ++deal) {
+                Prefs().SetInt("paid", deal);
+                Prefs().SetString("owned", std::to_string(deal));
+                if (!Prefs().Flush() || write(reports[1], &deal, sizeof deal) < 0) {
+                    _exit(1);
+                }
+            }
+        }
+        close(reports[1]);
+        int flushed = 0;
+        while (read(reports[0], &flushed, sizeof flushed) > 0) {
+            if (--awaited == 0) {
+                kill(game, SIGKILL);
+            }
+        }
+        close(reports[0]);
+        waitpid(game, nullptr, 0);
+        ASSERT_LE(awaited, 0);
+
+        Restart();
+        EXPECT_GE(Prefs().GetInt("paid"), flushed);
+        EXPECT_EQ(Prefs().GetString("owned"), std::to_string(Prefs().GetInt("paid")));
+        Running.reset();
+    }
+}
+
+TEST_F(PreferencesTest, TheJournalStaysSmallThroughALongRead) {
+    constexpr int Sentences = 2000;
+    constexpr int PageBytes = 4096;
+    for (int sentence = 1; sentence <= Sentences; ++sentence) {
+        Prefs().SetInt("sentence", sentence);
+        Prefs().Flush();
+        RunUntil([&] { return !Running->IsBusy(); });
+    }
+    EXPECT_LT(std::filesystem::file_size(JournalFile), Sentences * PageBytes / 4);
+}
+
+TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndWhatIsReadableKept) {
+    constexpr std::size_t PageBytes = 4096;
+    for (int key = 100; key < 400; ++key) {
+        Prefs().SetString(std::to_string(key), std::string(100, 'x'));
+    }
+    Running.reset();
+    Bytes damaged = ReadFile(StoreFile);
+    damaged.replace(damaged.size() / PageBytes / 2 * PageBytes, PageBytes, PageBytes, '\xee');
+    WriteFileAtomically(StoreFile, damaged);
+
+    Restart();
+    Restart();
+    EXPECT_TRUE(Prefs().HasKey("100"));
+    EXPECT_TRUE(Prefs().HasKey("399"));
+
+    Running.reset();
+    WriteFileAtomically(StoreFile, "This was never a database.");
+    Restart();
+    Prefs().SetInt("gems", 1);
+    EXPECT_TRUE(Prefs().Flush());
+    EXPECT_EQ(ReadFile(Data / "preferences.db.damaged-1"), damaged);
+    EXPECT_EQ(ReadFile(Data / "preferences.db.damaged-2"), "This was never a database.");
+}
+
+TEST_F(PreferencesTest, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
+    EXPECT_THAT([&] { const DataFolderLock second(Data.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { const DataFolderLock belowAFile(StoreFile / "data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write to the data folder")));
+}
+
+} // namespace
+} // namespace dusk
