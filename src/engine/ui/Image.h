@@ -20,6 +20,7 @@ public:
 
     const Asset<Picture>& Sprite() const { return _sprite; }
     void SetSprite(Asset<Picture> sprite) { SetVisible(_sprite, std::move(sprite)); }
+    void SetPreserveAspect(bool preserve) { SetVisible(_preserveAspect, preserve); }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { SetVisible(_fillAmount, glm::clamp(amount, 0.0f, 1.0f)); }
 
