@@ -4,12 +4,13 @@
 #include "framework/extras/ExtraComponents.h"
 #include "framework/injection/MonoDI.h"
 #include "framework/timing/WaitRoutineSystem.h"
+#include "framework/ui/SettingsHandler.h"
 #include "framework/ui/StateEnabler.h"
 
 namespace dusk {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
-    Register<MonoDI, WaitRoutineSystem, StateEnabler>(registry);
+    Register<MonoDI, WaitRoutineSystem, StateEnabler, SettingsHandler>(registry);
     RegisterExtraComponents(registry);
 }
 
