@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/SceneIndex.h"
+#include "playerdata/DataBaseProxy.h"
 #include "sandbox/StandIns.h"
 
 namespace dusk {
@@ -17,7 +18,9 @@ void ProvideOutsideWorld(Deployment deployment) {
 }
 
 /// The calls that a low folder makes into a higher one.
-void ProvideUpwardCalls() {}
+void ProvideUpwardCalls() {
+    Provide<ICosmeticFlags, SavedCosmeticFlags>();
+}
 
 } // namespace
 

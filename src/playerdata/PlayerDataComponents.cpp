@@ -1,11 +1,12 @@
 #include "playerdata/PlayerDataComponents.h"
 
 #include "engine/scene/Registration.h"
+#include "playerdata/DataHandler.h"
 
 namespace dusk {
 
 void RegisterPlayerDataComponents(ComponentRegistry& registry) {
-    Register<>(registry);
+    Register<DataHandler>(registry);
 }
 
 } // namespace dusk

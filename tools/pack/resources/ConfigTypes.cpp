@@ -1,15 +1,24 @@
 #include "pack/resources/ConfigTypes.h"
 
+#include "content/configs/DesignConfig.h"
+#include "content/configs/MainMenuStoryConfig.h"
+#include "content/configs/PrefsOptionConfig.h"
+#include "content/configs/RandomImageChanger.h"
+#include "content/extras/AuthoringConfigs.h"
+#include "content/model/ContentGraph.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/AssetLoading.h"
 #include "engine/graphics/Curve.h"
 #include "engine/graphics/Material.h"
+#include "playerdata/DataBaseProxy.h"
 
 namespace dusk {
 namespace {
 
 /// Every record that a file in assets/configs may name as its `type`.
-using ConfigTypes = boost::mp11::mp_list<Curve, Material>;
+using ConfigTypes =
+    boost::mp11::mp_list<Curve, Material, DataBaseProxy, DesignConfig, EmotionConfig, MainMenuStoryConfig,
+                         PrefabContentData, PrefsOptionConfig, RandomImageChangerConfig, TestingConfig>;
 
 } // namespace
 

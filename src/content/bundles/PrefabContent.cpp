@@ -1,0 +1,53 @@
+#include "content/bundles/PrefabContent.h"
+
+#include "content/text/LetterCase.h"
+#include "engine/core/Log.h"
+
+namespace dusk {
+namespace {
+
+void Release(PrefabData& entry) {
+    if (!entry.IsOpen()) {
+        Log::Warning("The bundle \"{}\" was not open when it was released", entry.Id);
+    }
+    entry.Unload();
+}
+
+} // namespace
+
+void PrefabData::Unload() {
+    _cached.reset();
+    _bundle.Close();
+}
+
+std::string PrefabContent::StoryPath() const {
+    constexpr const char* Space = " \t\r\n";
+    std::string folder = ToLower(StoryId);
+    folder.erase(folder.find_last_not_of(Space) + 1);
+    folder.erase(0, folder.find_first_not_of(Space));
+    return folder;
+}
+
+void PrefabContent::RemoveAsset(const std::string& id) {
+    if (const auto entry = std::ranges::find(_assets, id, &PrefabData::Id); entry != _assets.end()) {
+        Release(*entry);
+        _assets.erase(entry);
+    }
+}
+
+void PrefabContent::CleatAllCache() {
+    std::ranges::for_each(_assets, Release);
+    _assets.clear();
+}
+
+PrefabData& PrefabContent::OpenEntry(const std::string& id) {
+    if (const auto entry = std::ranges::find(_assets, id, &PrefabData::Id); entry != _assets.end()) {
+        if (entry->IsOpen()) {
+            return *entry;
+        }
+        _assets.erase(entry);
+    }
+    return _assets.emplace_back(id, AssetLoaderHelper::GetAssetBundle(id, StoryPath()));
+}
+
+} // namespace dusk

@@ -1,0 +1,96 @@
+// When the save facade saves, and what the player is told of the outcome.
+
+#include "engine/host/Device.h"
+#include "framework/SceneIndex.h"
+#include "framework/injection/MonoDI.h"
+#include "panels/errors/CanvasErrorDevice.h"
+#include "panels/errors/CanvasErrorServer.h"
+#include "panels/errors/CanvasErrorUpdateByDev.h"
+#include "playerdata/DataBaseProxy.h"
+#include "playerdata/DataHandler.h"
+
+namespace dusk {
+namespace {
+
+constexpr float UploadSeconds = 120;
+constexpr float LocalSaveSeconds = 4;
+constexpr float RewardDelaySeconds = 0.1f;
+
+bool IsStartUpScene() {
+    return Scenes().Active().Index == SceneIndex::StartUp;
+}
+
+/// A save that fails is logged, and the next one still comes.
+Routine Every(float seconds, Action save) {
+    while (true) {
+        co_await Seconds(seconds);
+        Guarded(save);
+    }
+}
+
+} // namespace
+
+void DataHandler::Start() {
+    MonoDI::Instance->FixDependencies({this});
+}
+
+void DataHandler::OnStart() {
+    for (const RoutineHandle& loop : _saveRoutine) {
+        loop.Stop();
+    }
+    _saveRoutine = {StartRoutine(Every(UploadSeconds, [] { DataBaseProxy::Instance().Save(OnSave); })),
+                    StartRoutine(Every(LocalSaveSeconds, [] { DataBaseProxy::Instance().SaveLocal(); }))};
+    SetIsSound(IsSound());
+    if (!IsStartUpScene()) {
+        _waitRoutineSystem->WaitRoutine(RewardDelaySeconds, Weak(this, [this] { CreditParkedReward(); }));
+    }
+}
+
+void DataHandler::CreditParkedReward() {
+    Credit(RewardHardCurrency(), 0, [] { SetRewardHardCurrency(0); });
+}
+
+void DataHandler::OnApplicationPause(bool /*isPaused*/) {
+    DataBaseProxy::Instance().SaveLocal();
+}
+
+void DataHandler::OnApplicationFocus(bool hasFocus) {
+    if (IsStartUpScene()) {
+        return;
+    }
+    DataBaseProxy::Instance().SaveLocal();
+    if (!hasFocus && _isSaving.expired()) {
+        UploadOnFocusLoss();
+    }
+}
+
+void DataHandler::UploadOnFocusLoss() {
+    std::shared_ptr<void> pending = std::make_shared<char>();
+    _isSaving = pending;
+    const auto onSaved = [self = Ref(this), pending](const ISaveResult& result) {
+        if (self) {
+            self->_isSaving.reset();
+        }
+        OnSave(result);
+    };
+    DataBaseProxy::Instance().Save(onSaved, /*canBeInvalid=*/true);
+}
+
+void DataHandler::OnSave(const ISaveResult& result) {
+    if (result.IsWrongDevice) {
+        if (CanvasErrorDevice::Instatance) {
+            CanvasErrorDevice::Instatance->ShowDeviceError();
+        } else {
+            Log::Error("Wrong device!");
+        }
+    }
+    if (result.IsSuccess) {
+        if (result.IsUpdatedFromDev) {
+            CanvasErrorUpdateByDev::ForceToShow();
+        }
+    } else if (Device().IsNetworkReachable()) {
+        CanvasErrorServer::ShowError(nullptr);
+    }
+}
+
+} // namespace dusk
