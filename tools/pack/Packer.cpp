@@ -1,7 +1,12 @@
 #include "pack/Packer.h"
 
 #include "app/GameComponents.h"
+#include "content/StoryIds.h"
+#include "content/bundles/AssetBundlePath.h"
+#include "content/configs/RuntimeConfig.h"
+#include "content/text/LetterCase.h"
 #include "engine/EngineComponents.h"
+#include "engine/data/RecordJson.h"
 #include "engine/data/Resources.h"
 #include "engine/host/Application.h"
 #include "engine/scene/ComponentType.h"
@@ -9,6 +14,7 @@
 #include "pack/objects/PrefabLibrary.h"
 #include "pack/resources/DataFiles.h"
 #include "pack/resources/PackedMedia.h"
+#include "pack/stories/Stories.h"
 #include "pack/support/PackFaults.h"
 
 namespace dusk {
@@ -24,6 +30,19 @@ void ProvideEngine(const std::filesystem::path& out) {
     Provide<World>();
 }
 
+/// Writes the bundles, and gives the manifest of what was written.
+RuntimeConfig PublishBundles(const FileSet& bundles) {
+    const std::filesystem::path root = AssetBundlePath::Streaming();
+    std::filesystem::create_directories(root / AssetBundlePath::Common);
+    for (const std::string& storyId : StoryIds) {
+        std::filesystem::create_directories(root / ToLower(storyId));
+    }
+    MirrorToFolder(bundles, root);
+    RuntimeConfig manifest;
+    manifest.FindAllHashIds();
+    return manifest;
+}
+
 } // namespace
 
 void PackAssets(const PackOptions& options) {
@@ -34,6 +53,8 @@ void PackAssets(const PackOptions& options) {
     const PackedMedia media = PackedMedia::Render(options);
     PackOutput output{media.Resources()};
     PackDataFiles(options, prefabs, output);
+    PackStories(options.Assets / "stories", media, prefabs, output);
+    output.AddConfig(RuntimeConfig::ResourceName, ToJson(PublishBundles(output.Bundles)));
     MirrorToFolder(output.Resources, App().ResourceFolder);
 
     PackFaults faults;

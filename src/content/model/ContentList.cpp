@@ -47,6 +47,10 @@ int ContentList<T>::IndexOf(const std::string& id) const {
 
 template <class T>
 int ContentList<T>::IndexOf(const T& record) const {
+    // Appending asks for the last record each time.
+    if (!IsEmpty() && &Back() == &record) {
+        return Count() - 1;
+    }
     return PositionWhere(Records(), [&](const auto& held) { return held.get() == &record; });
 }
 

@@ -13,6 +13,8 @@ namespace dusk {
 /// The file is read once, at opening, so it may be replaced or deleted afterwards.
 class Bundle {
 public:
+    static constexpr const char* MainAsset = "main";
+
     /// Throws `DataError`, naming the file, for one that is missing, broken or hostile.
     static Bundle Open(const std::filesystem::path& file);
     static void CloseAll();
@@ -34,7 +36,6 @@ private:
     /// Null once the bundle is closed.
     using Contents = std::shared_ptr<AssetSource>;
 
-    static constexpr const char* MainAsset = "main";
     static inline RunWide<std::vector<std::weak_ptr<Contents>>> _opened;
 
     std::shared_ptr<Contents> _contents;

@@ -40,8 +40,7 @@ public:
         for (const auto& [name, file] : ListSources(_options.Assets / "configs", ".yaml")) {
             Try(file, [&] { PackConfig(name, file); });
         }
-        _faults.Try(
-            [&] { _output.Resources["configs/Texts.json"] = DumpJson(PackInterfaceTexts(_options.Assets / "texts")); });
+        _faults.Try([&] { _output.AddConfig("Texts", PackInterfaceTexts(_options.Assets / "texts")); });
         for (const auto& [name, file] : ListSources(_options.Assets / "shaders", ".frag")) {
             Copy(file, "shaders/" + name + ".frag");
         }
@@ -85,10 +84,9 @@ private:
     void PackConfig(const std::string& name, const fs::path& file) {
         const YamlNode source = YamlNode::Load(file);
         const std::string type = source["type"].Text();
-        const std::string path = "configs/" + name + ".json";
         Json fields = _prefabs.WithTheme(source.ToJson());
         fields.erase("type");
-        _output.Resources[path] = DumpJson(fields);
+        const std::string path = _output.AddConfig(name, fields);
         _output.Checks.emplace_back(
             [=] { Blame(file, [&] { CheckConfig(type, {Resources().shared_from_this(), type, path}); }); });
     }

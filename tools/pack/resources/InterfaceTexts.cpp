@@ -1,26 +1,16 @@
 #include "pack/resources/InterfaceTexts.h"
 
+#include "content/text/DialogLocalizationConfig.h"
+#include "engine/data/RecordJson.h"
 #include "pack/support/FileSet.h"
 #include "pack/support/PackFaults.h"
+#include "pack/support/ScriptLanguages.h"
 #include "pack/support/YamlNode.h"
 
-#include <nlohmann/json.hpp>
-
 namespace dusk {
-namespace {
-
-Json PackText(const YamlNode& text) {
-    text.AllowOnly({"ru", "en"});
-    return {
-        {"Id", text.Key()},
-        {"Languages",
-         {{{"LanguageId", "RU"}, {"Text", text["ru"].Text()}}, {{"LanguageId", "EN"}, {"Text", text["en"].Text()}}}}};
-}
-
-} // namespace
 
 Json PackInterfaceTexts(const std::filesystem::path& folder) {
-    Json texts = Json::array();
+    DialogLocalizationConfig table;
     std::map<std::string, std::string> places;
     PackFaults faults;
     for (const auto& [name, file] : ListSources(folder, ".yaml")) {
@@ -30,12 +20,15 @@ Json PackInterfaceTexts(const std::filesystem::path& folder) {
                 if (const auto [first, isNew] = places.emplace(text.Key(), text.Where()); !isNew) {
                     text.Fail("already defined at " + first->second);
                 }
-                texts.push_back(PackText(text));
+                text.AllowOnly({"ru", "en"});
+                for (const ScriptLanguage& language : ScriptLanguages) {
+                    table.SetText(text.Key(), language.Code, text[language.Key].Text());
+                }
             });
         }
     }
     faults.ThrowIfAny();
-    return {{"_texts", std::move(texts)}};
+    return ToJson(table);
 }
 
 } // namespace dusk

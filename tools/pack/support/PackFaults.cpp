@@ -19,12 +19,14 @@ void Blame(const std::string& file, const std::function<void()>& work) {
     }
 }
 
-void PackFaults::Try(const std::function<void()>& work) {
+bool PackFaults::Try(const std::function<void()>& work) {
     try {
         work();
+        return true;
     } catch (const std::exception& failure) {
         const std::scoped_lock held(_lock);
         _faults.emplace_back(failure.what());
+        return false;
     }
 }
 

@@ -20,8 +20,8 @@ void Blame(const std::string& file, const std::function<void()>& work);
 /// Gathers faults so that one run reports them all. Any thread may add to it.
 class PackFaults {
 public:
-    /// Runs `work`; a failure ends it and is kept.
-    void Try(const std::function<void()>& work);
+    /// Runs `work`, and tells whether it succeeded; a failure ends it and is kept.
+    bool Try(const std::function<void()>& work);
     /// Tries the jobs on all cores, starting them in order, and waits for them.
     void TryInParallel(const std::vector<std::function<void()>>& jobs);
 

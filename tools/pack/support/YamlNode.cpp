@@ -170,6 +170,19 @@ void YamlNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
+const YamlNode* YamlNode::AllowOneOf(std::initializer_list<std::string_view> keys) const {
+    const YamlNode* chosen = nullptr;
+    for (const std::string_view key : keys) {
+        if (const YamlNode* value = Find(key)) {
+            if (chosen) {
+                value->Fail(fmt::format("cannot go together with \"{}\"", chosen->_key));
+            }
+            chosen = value;
+        }
+    }
+    return chosen;
+}
+
 const std::string& YamlNode::Text() const {
     if (_text.empty()) {
         Fail("expected a text");
@@ -208,6 +221,14 @@ std::string YamlNode::TextOr(std::string_view key, std::string_view fallback) co
 int YamlNode::IntOr(std::string_view key, int fallback) const {
     const YamlNode* value = Find(key);
     return value ? value->Int() : fallback;
+}
+
+int YamlNode::CountOr(std::string_view key, int fallback) const {
+    const int count = IntOr(key, fallback);
+    if (count < 0) {
+        (*this)[key].Fail("must not be negative");
+    }
+    return count;
 }
 
 float YamlNode::NumberOr(std::string_view key, float fallback) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
     /// The value of a key, or an empty value.
     const YamlNode& Optional(std::string_view key) const;
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    /// Refuses a map with several of these keys, and gives the value of the one it has, or null.
+    const YamlNode* AllowOneOf(std::initializer_list<std::string_view> keys) const;
 
     /// Never empty.
     const std::string& Text() const;
@@ -42,8 +45,24 @@ public:
     float Number() const;
     bool Bool() const;
 
+    /// The choice that this text names.
+    template <class T>
+    const T& OneOf(const std::map<std::string, T>& choices) const {
+        const auto found = choices.find(Text());
+        if (found == choices.end()) {
+            std::string names;
+            for (const auto& choice : choices) {
+                names += (names.empty() ? "" : ", ") + choice.first;
+            }
+            Fail("expected one of " + names);
+        }
+        return found->second;
+    }
+
     std::string TextOr(std::string_view key, std::string_view fallback) const;
     int IntOr(std::string_view key, int fallback) const;
+    /// Refuses a negative number.
+    int CountOr(std::string_view key, int fallback) const;
     float NumberOr(std::string_view key, float fallback) const;
     bool BoolOr(std::string_view key, bool fallback) const;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pack/PackOutput.h"
+
+namespace dusk {
+
+class PrefabLibrary;
+struct PackedMedia;
+
+/// Packs the configs and bundles of the stories that "index.yaml" in `folder` lists.
+void PackStories(const std::filesystem::path& folder, const PackedMedia& media, const PrefabLibrary& prefabs,
+                 PackOutput& output);
+
+} // namespace dusk

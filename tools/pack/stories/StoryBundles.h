@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pack/PackOutput.h"
+
+namespace dusk {
+
+class PrefabLibrary;
+class StoryDraft;
+
+/// Packs every bundle that the story's chapters can ask for.
+void PackStoryBundles(const StoryDraft& story, const PrefabLibrary& prefabs, PackOutput& output);
+
+/// Packs the bundle that all stories share.
+void PackCommonBundle(const PrefabLibrary& prefabs, PackOutput& output);
+
+} // namespace dusk

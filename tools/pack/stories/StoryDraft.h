@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/model/ContentGraph.h"
+#include "pack/stories/StoryCast.h"
+#include "pack/support/YamlNode.h"
+
+namespace dusk {
+
+class PackFaults;
+
+enum class BundleKind { Environment, Music, Sound, Actor };
+
+struct WantedBundle {
+    BundleKind Kind;
+    const CastMember* Actor = nullptr;
+    const Figure* Look = nullptr;
+};
+
+/// A line of a script, kept to be measured once the views are packed.
+struct SpokenLine {
+    const YamlNode* Source;
+    /// A bundle of the speaker's.
+    const std::string* View;
+    ActorPosition Side;
+    bool IsItalic;
+};
+
+/// One story while its script is turned into records. It does not move, as its parts refer to one another.
+class StoryDraft {
+public:
+    /// Reads "story.yaml" and the chapters' files. Faults that leave the rest readable go to `faults`.
+    StoryDraft(const std::filesystem::path& folder, const PackedMedia& media, PackFaults& faults);
+    StoryDraft(const StoryDraft&) = delete;
+    StoryDraft& operator=(const StoryDraft&) = delete;
+
+    /// Enters the `ru` and `en` of `node` in the word tables.
+    void AddWords(const std::string& id, const YamlNode& node);
+    /// The same for a text that belongs to a record; gives the id that it derives.
+    std::string AddText(const std::string& ownerId, const YamlNode& node, std::size_t maxCharacters);
+
+    /// Notes that the story needs the environment, music or sound that `name` names, and gives the bundle's name.
+    std::string Want(BundleKind kind, const YamlNode& name);
+    void WantViews(const CastMember& actor, const YamlNode& place);
+
+    const PackedMedia& Media;
+    PackFaults& Faults;
+    const YamlNode Script;
+    const StoryCast Cast;
+    ScriptLabels ChapterLabels;
+    /// In reading order.
+    std::vector<YamlNode> ChapterScripts;
+
+    ContentGraph Graph;
+    std::map<std::string, WantedBundle> Bundles;
+    std::vector<SpokenLine> Lines;
+
+private:
+    void Want(const std::string& name, const WantedBundle& bundle, const YamlNode& place);
+};
+
+} // namespace dusk
