@@ -2,6 +2,7 @@
 
 #include "app/GameComponents.h"
 #include "app/Servers.h"
+#include "cloud/backend/KestalSaveServiceWeb2.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/SceneIndex.h"
@@ -20,6 +21,7 @@ void ProvideOutsideWorld(Deployment deployment) {
 /// The calls that a low folder makes into a higher one.
 void ProvideUpwardCalls() {
     Provide<ICosmeticFlags, SavedCosmeticFlags>();
+    Provide<ICloudSaves, KestalCloudSaves>();
 }
 
 } // namespace

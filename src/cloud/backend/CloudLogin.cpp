@@ -1,0 +1,156 @@
+#include "cloud/backend/CloudLogin.h"
+
+#include "cloud/backend/KestalSaveServiceWeb2.h"
+#include "cloud/client/Awaited.h"
+#include "cloud/client/KestalWebServiceRequest.h"
+#include "engine/core/Log.h"
+#include "engine/host/Device.h"
+
+namespace dusk {
+namespace {
+
+using Backend = KestalSaveServiceWeb2;
+using Client = KestalWebServiceRequest;
+
+/// By how much the service's copy must be newer than the stamp, which has lost its fraction of a second.
+constexpr std::chrono::seconds NewerMargin(2);
+constexpr std::chrono::days RelinkInterval(5);
+constexpr float RelinkPollSeconds = 0.02f;
+
+bool HasValues(const std::optional<UserDataInfoWeb>& save) {
+    return save && !save->IsEmpty();
+}
+
+} // namespace
+
+CloudLogin::CloudLogin(std::shared_ptr<KestalSaveServiceWeb2> backend, ConfirmLogin confirm, RenewToken needUpdateToken)
+    : _backend(std::move(backend)),
+      _user(_backend->_user),
+      _confirm(std::move(confirm)),
+      _needUpdateToken(std::move(needUpdateToken)) {}
+
+Routine CloudLogin::Run(CloudLogin login, std::function<void(const CallbackLoginData&)> onFinish) {
+    login._backend->_isLogging = true;
+    login._user->LastUpdate = Backend::LastUpdate();
+    login.SetUserId(login._user->UserId);
+
+    CallbackLoginData report;
+    try {
+        report = co_await (login._user->UserId.empty() ? login.FirstLogin() : login.LoginAgain());
+    } catch (const std::exception& failure) {
+        Log::Error("{}", Log::Describe(failure));
+    }
+    login._backend->_isLogging = false;
+    CallIfSet(onFinish, report);
+}
+
+CloudLogin::Outcome CloudLogin::FirstLogin() {
+    const AccessTokenResult identity = co_await Client::GetByAccessTokenAsync(*_user);
+    if (!identity.IsSuccess) {
+        co_return {};
+    }
+    _user->UserId = identity.SocialId;
+    co_return co_await Conclude(co_await Client::GetByIdAsync(*_user));
+}
+
+CloudLogin::Outcome CloudLogin::LoginAgain() {
+    const RequestResult userReq = co_await Client::GetByIdAsync(*_user);
+    if (!userReq.IsSuccess) {
+        co_return {};
+    }
+    if (userReq.IsMissingUser) {
+        Backend::SetLastUpdate(MaxDateTime);
+        _backend->LoadPrefs();
+        co_return {.UserWasDeleted = true};
+    }
+    if (IsRelinkDue(userReq)) {
+        co_await Relink();
+    }
+
+    if (PreferMirrorTo(userReq)) {
+        co_return co_await Conclude(
+            co_await Client::UpdateUserAsync(*_user, _backend->_webData, Device().UniqueId(), /*checkSession=*/false));
+    }
+    RequestResult webRez = co_await Client::GetByIdAsync(*_user);
+    if (webRez.IsMissingUser) {
+        co_return {};
+    }
+    co_return co_await Conclude(std::move(webRez));
+}
+
+bool CloudLogin::IsRelinkDue(const RequestResult& account) const {
+    return _needUpdateToken && _user->LoginType == UserData::LoginProvider::Facebook && account.SocialID.empty() &&
+           Now() - Backend::LastTimeAskToRelink() > RelinkInterval;
+}
+
+Routine CloudLogin::Relink() {
+    using Token = std::optional<std::string>;
+    const auto ask = [this](const std::function<void(const Token&)>& answer) {
+        _needUpdateToken(
+            [answer](bool isRenewed, const std::string& token) { answer(isRenewed ? Token(token) : Token()); });
+    };
+
+    Backend::SetLastTimeAskToRelink(Now());
+    if (const Token renewed = co_await Awaited<Token>(ask, RelinkPollSeconds)) {
+        _user->Token = *renewed;
+        // The login goes on with the new token whether or not the service took it.
+        co_await Client::UpdateFacebookSocialTokenRequestAsync(*_user);
+    }
+}
+
+bool CloudLogin::PreferMirrorTo(const RequestResult& account) {
+    _backend->LoadPrefs();
+    const bool isServerNewer =
+        HasValues(account.UserDataInfoWeb) && account.LastUpdate - NewerMargin > Backend::LastUpdate();
+    if (isServerNewer) {
+        _backend->_webData.reset();
+    }
+    return HasValues(_backend->_webData);
+}
+
+CloudLogin::Outcome CloudLogin::Conclude(RequestResult account) {
+    if (!account.IsSuccess) {
+        co_return {};
+    }
+    co_return co_await (account.IsMissingUser ? CreateAccount() : EnterAccount(std::move(account)));
+}
+
+// An answer that the account is missing carries no id, save or developer update. An update that is waiting for the
+// new account comes with the answer to this upload.
+CloudLogin::Outcome CloudLogin::CreateAccount() {
+    SetUserId("");
+    const ISaveResult created = co_await _backend->SendUpdateAsync(/*checkSession=*/false);
+    if (!created.IsSuccess || created.ID.empty()) {
+        co_return {};
+    }
+    SetUserId(created.ID);
+    co_return {.ID = created.ID, .Success = true, .IsNewUser = true};
+}
+
+CloudLogin::Outcome CloudLogin::EnterAccount(RequestResult account) {
+    if (_confirm && !co_await Awaited<bool>(_confirm)) {
+        co_return {};
+    }
+    if (account.UserDataInfoWeb) {
+        _backend->_webData = std::move(account.UserDataInfoWeb);
+        _user->UserId = account.ID;
+    }
+    SetUserId(_user->UserId);
+
+    // An interrupted first login leaves the account empty, and the local progress has yet to move into it.
+    const bool isNew = !HasValues(_backend->_webData);
+    if (!isNew) {
+        _backend->SaveToPrefs();
+    }
+    if (!(co_await _backend->SendUpdateAsync(/*checkSession=*/false)).IsSuccess) {
+        co_return {};
+    }
+    co_return {.ID = isNew ? _user->UserId : "", .Success = true, .IsNewUser = isNew};
+}
+
+void CloudLogin::SetUserId(const std::string& id) {
+    _user->UserId = id;
+    _backend->Data()._id = id;
+}
+
+} // namespace dusk

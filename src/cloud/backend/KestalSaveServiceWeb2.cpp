@@ -1,0 +1,207 @@
+#include "cloud/backend/KestalSaveServiceWeb2.h"
+
+#include "cloud/backend/CloudLogin.h"
+#include "cloud/client/Awaited.h"
+#include "cloud/client/KestalWebServiceRequest.h"
+#include "cloud/client/ServiceCall.h"
+#include "engine/core/DateTimeText.h"
+#include "engine/host/Device.h"
+#include "engine/io/Preferences.h"
+#include "panels/errors/CanvasErrorServer.h"
+#include "playerdata/SaveKeys.h"
+#include "playerdata/StoredRecord.h"
+
+namespace dusk {
+namespace {
+
+constexpr const char* LastUpdateKey = "UpdateTime_Kestal";
+constexpr const char* LastRelinkKey = "LastTimeAskToRelink";
+
+DateTime ReadStamp(const char* key) {
+    return ParseDateTime(Prefs().GetString(key)).value_or(MinDateTime);
+}
+
+/// Flushed at once: with the mirror on disk and its stamp not, the next login would prefer an older server copy.
+void WriteStamp(const char* key, DateTime moment) {
+    Prefs().SetString(key, ToGeneralText(moment));
+    Prefs().Flush();
+}
+
+template <class T>
+T ValueOr(const std::map<std::string, T>& values, const std::string& id, const T& defaultValue) {
+    const auto found = values.find(id);
+    return found == values.end() ? defaultValue : found->second;
+}
+
+/// A bonus announces itself; any other change needs the developer-update notice.
+bool ChangesMoreThanBonuses(const UserDataInfoWeb& update) {
+    const auto isBonus = [](const auto& entry) {
+        return entry.first == SaveKeys::BonusHardCurrency || entry.first == SaveKeys::BonusSecondCurrency;
+    };
+    return !update.BoolData.empty() || !update.StringData.empty() || !std::ranges::all_of(update.IntData, isBonus);
+}
+
+} // namespace
+
+std::string KestalSaveServiceWeb2::GetUserId() const {
+    return _webData ? _webData->_id.value_or("") : "";
+}
+
+int KestalSaveServiceWeb2::GetInt(const std::string& id, int defaultValue) const {
+    return _webData ? ValueOr(_webData->IntData, id, defaultValue) : defaultValue;
+}
+
+std::string KestalSaveServiceWeb2::GetString(const std::string& id, const std::string& defaultValue) const {
+    return _webData ? ValueOr(_webData->StringData, id, defaultValue) : defaultValue;
+}
+
+bool KestalSaveServiceWeb2::GetBool(const std::string& id, bool defaultValue) const {
+    return _webData ? ValueOr(_webData->BoolData, id, defaultValue) : defaultValue;
+}
+
+void KestalSaveServiceWeb2::Save(SaveCallback callBack) {
+    Guarded([&] {
+        SaveToPrefs();
+        if (_isSaving || !_webData) {
+            return;
+        }
+        SendUpdate(true, [self = shared_from_this(), callBack = std::move(callBack)](const ISaveResult& result) {
+            self->_isSaving = false;
+            CallIfSet(callBack, result);
+        });
+        _isSaving = true;
+    });
+}
+
+void KestalSaveServiceWeb2::CheckIfUserExists(const std::string& id, std::function<void(bool)> callBack) {
+    CheckIfUserExists(UserData{.UserId = id}, std::move(callBack));
+}
+
+void KestalSaveServiceWeb2::CheckIfUserExists(const UserData& data, std::function<void(bool)> callBack) {
+    KestalWebServiceRequest::GetById(data, [callBack = std::move(callBack)](const IResultByGetById& found) {
+        CallIfSet(callBack, !found.IsMissingUser);
+    });
+}
+
+void KestalSaveServiceWeb2::Login(std::shared_ptr<UserData> userMetaData, ConfirmLogin confirm,
+                                  RenewToken needUpdateToken, std::function<void(const CallbackLoginData&)> onFinish) {
+    _user = std::move(userMetaData);
+    StartDetached(
+        CloudLogin::Run({shared_from_this(), std::move(confirm), std::move(needUpdateToken)}, std::move(onFinish)));
+}
+
+void KestalSaveServiceWeb2::SendUpdate(bool checkSession, SaveCallback callBack) {
+    KestalWebServiceRequest::UpdateUser(*_user, _webData, Device().UniqueId(), checkSession && !_isLogging,
+                                        [self = shared_from_this(), callBack = std::move(callBack)](
+                                            const IResultByGetById& answer) { self->OnUploaded(answer, callBack); });
+}
+
+Task<ISaveResult> KestalSaveServiceWeb2::SendUpdateAsync(bool checkSession) {
+    return Awaited<ISaveResult>(std::bind_front(&KestalSaveServiceWeb2::SendUpdate, shared_from_this(), checkSession));
+}
+
+void KestalSaveServiceWeb2::OnUploaded(const IResultByGetById& answer, const SaveCallback& callBack) {
+    if (!answer.IsSuccess) {
+        CanvasErrorServer::ShowError([callBack] { CallIfSet(callBack, ISaveResult()); });
+        return;
+    }
+    if (!answer.IsCorrectSession) {
+        CallIfSet(callBack, ISaveResult{.IsWrongDevice = true});
+        return;
+    }
+    _user->LastUpdate = answer.LastUpdate;
+    SetLastUpdate(answer.LastUpdate);
+
+    if (!answer.DeveloperUpdate) {
+        CallIfSet(callBack, ISaveResult{.ID = answer.ID, .IsSuccess = true});
+    } else if (answer.DeveloperUpdate->IsEmpty()) {
+        CallIfSet(callBack, ISaveResult{.IsSuccess = true});
+    } else {
+        Apply(*answer.DeveloperUpdate);
+        SaveToPrefs();
+        ClearDeveloperUpdate(ChangesMoreThanBonuses(*answer.DeveloperUpdate), callBack);
+    }
+}
+
+void KestalSaveServiceWeb2::CheckForBonus(SaveCallback callBack) {
+    KestalWebServiceRequest::GetById(
+        *_user, [self = shared_from_this(), callBack = std::move(callBack)](const IResultByGetById& found) {
+            if (!found.DeveloperUpdate) {
+                CallIfSet(callBack, ISaveResult{.IsSuccess = found.IsSuccess});
+                return;
+            }
+            self->Apply(*found.DeveloperUpdate);
+            self->ClearDeveloperUpdate(/*needsNotice=*/true, [callBack](const ISaveResult& cleared) {
+                CallIfSet(callBack, ISaveResult{.IsSuccess = cleared.IsSuccess, .IsUpdatedFromDev = cleared.IsSuccess});
+            });
+        });
+}
+
+void KestalSaveServiceWeb2::Apply(const UserDataInfoWeb& developerUpdate) {
+    for (const auto& [id, value] : developerUpdate.IntData) {
+        SetInt(id, value);
+    }
+    for (const auto& [id, value] : developerUpdate.BoolData) {
+        SetBool(id, value);
+    }
+    for (const auto& [id, value] : developerUpdate.StringData) {
+        SetString(id, value);
+    }
+}
+
+void KestalSaveServiceWeb2::ClearDeveloperUpdate(bool needsNotice, SaveCallback callBack) {
+    KestalWebServiceRequest::ClearDevUpdate(
+        *_user, Device().UniqueId(), [needsNotice, callBack = std::move(callBack)](const ISuccess& cleared) {
+            CallIfSet(callBack, ISaveResult{.ID = cleared.ID,
+                                            .IsSuccess = cleared.IsSuccess,
+                                            .IsUpdatedFromDev = cleared.IsSuccess && needsNotice});
+        });
+}
+
+void KestalSaveServiceWeb2::SaveToPrefs() {
+    if (_webData) {
+        Prefs().SetString(SaveId, ToJsonText(*_webData));
+    }
+    Prefs().Flush();
+}
+
+void KestalSaveServiceWeb2::LoadPrefs() {
+    _webData = GetPrefsSaves();
+    // A login to another account that failed at its last step leaves that account's mirror behind.
+    if (const std::string owner = GetUserId(); !owner.empty() && owner != _user->UserId) {
+        _webData.reset();
+    }
+}
+
+std::optional<UserDataInfoWeb> KestalSaveServiceWeb2::GetPrefsSaves() {
+    return ReadStoredRecord<std::optional<UserDataInfoWeb>>(SaveId, Prefs().GetString(SaveId));
+}
+
+void KestalSaveServiceWeb2::GetTime(std::function<void(const TimeResult&)> callBack) {
+    KestalWebServiceRequest::GetTime([callBack = std::move(callBack)](bool isSuccess, const std::string& text) {
+        const std::optional<DateTime> time = isSuccess ? ParseDateTime(Unquoted(text)) : std::nullopt;
+        CallIfSet(callBack, time ? TimeResult{true, *time} : TimeResult());
+    });
+}
+
+DateTime KestalSaveServiceWeb2::LastUpdate() {
+    return ReadStamp(LastUpdateKey);
+}
+
+void KestalSaveServiceWeb2::SetLastUpdate(DateTime moment) {
+    WriteStamp(LastUpdateKey, moment);
+}
+
+DateTime KestalSaveServiceWeb2::LastTimeAskToRelink() {
+    return ReadStamp(LastRelinkKey);
+}
+
+void KestalSaveServiceWeb2::SetLastTimeAskToRelink(DateTime moment) {
+    WriteStamp(LastRelinkKey, moment);
+}
+
+std::map<std::string, std::string> KestalCloudSaves::MirroredStrings() const {
+    return KestalSaveServiceWeb2::GetPrefsSaves().value_or(UserDataInfoWeb()).StringData;
+}
+
+} // namespace dusk
