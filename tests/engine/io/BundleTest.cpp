@@ -4,8 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/ZipSource.h"
 #include "support/EngineFixture.h"
-
-#include <zip.h>
+#include "support/ZipFile.h"
 
 namespace dusk {
 namespace {
@@ -17,18 +16,6 @@ const Entries Room = {{"prefabs/main.json", R"({"name": "Room", "components": {"
 
 class BundleTest : public EngineFixture {
 protected:
-    Bytes Zip(const Entries& entries, int method = ZIP_CM_STORE) const {
-        const auto file = Data / "made.zip";
-        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, bytes] : entries) {
-            const auto index =
-                zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-            zip_set_file_compression(archive, index, method, 0);
-        }
-        zip_close(archive);
-        return ReadFile(file);
-    }
-
     /// Makes both headers of the only entry claim another unpacked size.
     static Bytes Claiming(std::uint32_t size, Bytes archive) {
         constexpr std::size_t InLocalHeader = 22;
@@ -46,7 +33,7 @@ protected:
 
 TEST_F(BundleTest, WhatWasLoadedOutlivesTheBundleAndItsFile) {
     LoadScene("[]");
-    Bundle bundle = Open(Zip(Room, ZIP_CM_DEFLATE));
+    Bundle bundle = Open(Zip(Room, ZipMethod::Deflate));
     const Bundle copy = bundle;
     EXPECT_FALSE(bundle.Load<AudioClip>());
     const GameObject& room = bundle.Load<Prefab>()->Instantiate(Scenes().Root());
@@ -81,7 +68,7 @@ TEST_F(BundleTest, RefusesBrokenAndHostileArchives) {
         {"climbing out", Zip({{"art/../../main.json", "x"}})},
         {"absolute", Zip({{"/etc/passwd", "x"}})},
         {"backslashes", Zip({{"..\\main.json", "x"}})},
-        {"a bomb", Claiming(4'000'000'000, Zip({{"a", Bytes(1000, 'x')}}, ZIP_CM_DEFLATE))},
+        {"a bomb", Claiming(4'000'000'000, Zip({{"a", Bytes(1000, 'x')}}, ZipMethod::Deflate))},
         {"a crowd", Zip(crowd)},
     };
     for (const auto& [name, archive] : cases) {
@@ -93,7 +80,7 @@ TEST_F(BundleTest, RefusesBrokenAndHostileArchives) {
 TEST_F(BundleTest, AnEntryThatIsNotWhatItClaimsFailsWhenRead) {
     Bytes flipped = Zip({{"a", "humming"}});
     flipped[flipped.find("humming")] = 'b';
-    const Bytes packed = Zip({{"a", Bytes(1000, 'x')}}, ZIP_CM_DEFLATE);
+    const Bytes packed = Zip({{"a", Bytes(1000, 'x')}}, ZipMethod::Deflate);
     for (const Bytes& archive : {flipped, Claiming(999, packed), Claiming(1001, packed)}) {
         const ZipSource source(archive);
         EXPECT_THROW(source.Read("a"), DataError);
