@@ -3,11 +3,19 @@
 #include "engine/audio/Speaker.h"
 #include "engine/core/TaskPool.h"
 
+#include <SDL.h>
+
 namespace dusk {
 namespace {
 
+/// SDL keeps an error text for each thread, and frees it by itself only on the threads that it started.
+struct BorrowedThread {
+    ~BorrowedThread() { SDL_TLSCleanup(); }
+};
+
 /// Empty when there is no device to hear it on.
 Samples DecodeFor(Speaker& speaker, const AssetFile& file) {
+    const BorrowedThread worker;
     try {
         return speaker.Open() ? VorbisReader(file.Read()).Decode(Speaker::Rate, Speaker::Channels) : Samples();
     } catch (const DataError& failure) {

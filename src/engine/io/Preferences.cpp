@@ -4,6 +4,8 @@
 #include "engine/core/TaskPool.h"
 #include "engine/io/Database.h"
 
+#include <optional>
+
 namespace dusk {
 namespace {
 

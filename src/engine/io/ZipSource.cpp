@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <utility>
+
 namespace dusk {
 namespace {
 
