@@ -30,15 +30,16 @@ Picture::Picture(const AssetFile& file) : _name(file.Name) {
     });
 }
 
-Bitmap Picture::Decode(PixelSize size) const {
+Bitmap Picture::Decode(PixelSize size, PixelLayout layout) const {
+    const bool forDrawing = layout == PixelLayout::BottomUpPremultiplied;
     Bitmap bitmap(size);
     WebPDecoderConfig config{};
     WebPInitDecoderConfig(&config);
-    config.options.flip = 1;
+    config.options.flip = forDrawing;
     config.options.use_scaling = size != _size;
     config.options.scaled_width = size.x;
     config.options.scaled_height = size.y;
-    config.output.colorspace = MODE_rgbA;
+    config.output.colorspace = forDrawing ? MODE_rgbA : MODE_RGBA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {bitmap.Pixels.data(), bitmap.Stride(), bitmap.Pixels.size()};
     Check(WebPDecode(DataOf(_compressed), _compressed.size(), &config), _name);

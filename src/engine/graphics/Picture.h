@@ -7,6 +7,9 @@
 
 namespace dusk {
 
+/// The first is a `Bitmap`'s own; the second is what a window system takes.
+enum class PixelLayout { BottomUpPremultiplied, TopDownStraight };
+
 /// A picture, still compressed; one of its pixels is one canvas unit. It never changes, so any thread may read it.
 class Picture {
 public:
@@ -23,7 +26,7 @@ public:
     std::size_t ContentKey() const { return _contentKey; }
 
     /// Takes tens of milliseconds for a large picture. Throws `DataError` for damaged data.
-    Bitmap Decode(PixelSize size) const;
+    Bitmap Decode(PixelSize size, PixelLayout layout = PixelLayout::BottomUpPremultiplied) const;
 
 private:
     std::string _name;

@@ -1,0 +1,170 @@
+#include "engine/host/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/ImageEffect.h"
+#include "engine/graphics/gl/GlDevice.h"
+#include "engine/host/FramePlan.h"
+#include "engine/host/Window.h"
+#include "engine/scene/World.h"
+
+#include <array>
+
+namespace dusk {
+namespace {
+
+constexpr Color Black{0, 0, 0, 1};
+
+IImageEffect& AsEffect(const Ref<Component>& component) {
+    return dynamic_cast<IImageEffect&>(*component);
+}
+
+} // namespace
+
+class Renderer::Implementation {
+public:
+    explicit Implementation(Window& window) : _window(window) {}
+
+    bool Prepare() {
+        if (_window.IsMinimised()) {
+            return false;
+        }
+        const Cause now{Service<World>().VisualRevision(), _window.Pixels(), FindImageEffects(EffectFilter::OnlyOn)};
+        if (_plannedFor != now) {
+            FramePlan plan = Plan(PixelSize(Letterbox(now.WindowSize).Size));
+            _isStale = _isStale || !_plannedFor || _plannedFor->WindowSize != now.WindowSize || plan != _plan;
+            _plan = std::move(plan);
+            _plannedFor = now;
+        }
+        const bool pictureArrived = Device.Pictures().Poll();
+        _isStale = _window.TakeDamage() || pictureArrived || _isStale;
+        return _isStale && Device.Pictures().AreReady();
+    }
+
+    void Draw() {
+        if (!_plannedFor || !Device.Pictures().AreReady()) {
+            return;
+        }
+        const Rect box = Letterbox(_plannedFor->WindowSize);
+        RenderTexture screen(static_cast<int>(box.Size.x), static_cast<int>(box.Size.y));
+        Device.Targets().MapToWindow(screen, PixelSize(box.Min));
+        Execute(_plan, screen);
+        _window.Present();
+        _isStale = false;
+        ++FramesDrawn;
+    }
+
+    Bitmap Capture(PixelSize size) {
+        // The pictures and glyphs that the window's plan relies on may not outlast this one.
+        _plannedFor.reset();
+        const FramePlan plan = Plan(size);
+        Device.Pictures().Finish();
+        RenderTexture target(size.x, size.y);
+        Execute(plan, target);
+        return Device.Read(target);
+    }
+
+    GlDevice Device;
+    std::uint64_t FramesDrawn = 0;
+
+private:
+    /// While these stay the same there is no need to plan again.
+    struct Cause {
+        std::uint64_t Revision;
+        PixelSize WindowSize;
+        std::vector<Ref<Component>> Effects;
+
+        bool operator==(const Cause&) const = default;
+    };
+
+    FramePlan Plan(PixelSize size) {
+        Display().Pixels = size;
+        FramePlan plan = PlanFrame(size, Device.Glyphs());
+        Device.Pictures().BeginFrame(size);
+        for (const FramePlan::Stage& stage : plan.Stages) {
+            Device.Pictures().Want(stage.List);
+        }
+        return plan;
+    }
+
+    void Execute(const FramePlan& plan, RenderTexture& screen) {
+        for (const Ref<Component>& effect : FindImageEffects(EffectFilter::All)) {
+            Guarded([&] { AsEffect(effect).OnPreRender(); });
+        }
+        const std::size_t last = plan.Stages.size() - 1;
+        const auto targetOf = [&](std::size_t stage) -> RenderTexture& {
+            return stage == last ? screen : Scratch(stage, screen.Size());
+        };
+        Device.Clear(screen, Black);
+        if (last > 0) {
+            Device.Clear(targetOf(0), Black);
+        } else {
+            _scratch = {};
+        }
+        for (std::size_t i = 0; i <= last; ++i) {
+            Guarded([&] { Device.Draw(plan.Stages[i].List, targetOf(i)); });
+            if (i < last) {
+                Guarded([&] { AsEffect(plan.Stages[i].Effect).OnRenderImage(targetOf(i), targetOf(i + 1)); });
+            }
+        }
+        Device.Pictures().FreeUnused();
+        Device.Targets().FreeOrphans();
+    }
+
+    /// Stages that an effect follows take turns with two textures.
+    RenderTexture& Scratch(std::size_t stage, PixelSize size) {
+        auto& scratch = _scratch[stage % _scratch.size()];
+        if (!scratch || scratch->Size() != size) {
+            scratch = std::make_unique<RenderTexture>(size.x, size.y);
+        }
+        return *scratch;
+    }
+
+    Window& _window;
+    FramePlan _plan;
+    std::optional<Cause> _plannedFor;
+    /// The window does not show the plan.
+    bool _isStale = true;
+    std::array<std::unique_ptr<RenderTexture>, 2> _scratch;
+};
+
+Renderer::Renderer(Window& window) : _implementation(std::make_unique<Implementation>(window)) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::DrawIfChanged() {
+    const bool hasChanged = Prepare();
+    if (hasChanged) {
+        Draw();
+    }
+    return hasChanged;
+}
+
+bool Renderer::Prepare() {
+    return _implementation->Prepare();
+}
+
+void Renderer::Draw() {
+    _implementation->Draw();
+}
+
+Bitmap Renderer::Capture(PixelSize size) {
+    return _implementation->Capture(size);
+}
+
+void Renderer::SaveScreenshot(const std::filesystem::path& file, PixelSize size) {
+    Capture(size).SavePng(file);
+}
+
+std::uint64_t Renderer::FramesDrawn() const {
+    return _implementation->FramesDrawn;
+}
+
+std::uint64_t Renderer::PicturesDecoded() const {
+    return _implementation->Device.Pictures().DecodedCount();
+}
+
+std::size_t Renderer::TextureBytes() const {
+    return _implementation->Device.Pictures().TotalBytes();
+}
+
+} // namespace dusk
