@@ -16,7 +16,7 @@ public:
     Game(EngineOptions options, Deployment deployment);
 
     void Frame(float seconds) { _engine.Frame(seconds); }
-    bool IsBusy() const { return _engine.IsBusy(); }
+    bool IsWorking() const { return _engine.IsWorking(); }
 
 private:
     Engine _engine;

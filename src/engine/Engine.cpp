@@ -73,6 +73,10 @@ void Engine::Frame(float seconds) {
     ui.UpdateLayout();
 }
 
+bool Engine::IsWorking() const {
+    return Tasks().IsWorking() || Http().IsWorking();
+}
+
 bool Engine::IsBusy() const {
     return Tasks().IsBusy() || Http().IsBusy();
 }

@@ -34,6 +34,8 @@ public:
 
     /// Whether a request or a task is in flight.
     bool IsBusy() const;
+    /// The same, but not for one that has ended and only waits for the next frame.
+    bool IsWorking() const;
 
 private:
     Log::Subscription _logFile;

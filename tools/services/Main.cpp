@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/SettingsFile.h"
 #include "engine/core/Log.h"
@@ -44,7 +45,8 @@ int Run(int argumentCount, char** arguments) {
     LocalServices::Options options{.StreamingFolder = DescribeProgram(".").StreamingFolder};
     fs::path settingsFile;
 
-    CLI::App program("Runs Duskmirror's local save service and CDN on this machine, until it is interrupted.");
+    CLI::App program("Runs Duskmirror's local save service and CDN on this machine, until it is interrupted.",
+                     "duskmirror-services");
     program.add_option("--data-dir", options.Folder, "Where the accounts, the certificate and the secrets are kept")
         ->type_name("DIR")
         ->required();
@@ -53,24 +55,13 @@ int Run(int argumentCount, char** arguments) {
         ->type_name("FILE");
     program.add_option("--port", options.Port, "The port on loopback (default: any free one)")
         ->check(CLI::Range(0, HighestPort));
-    try {
-        program.parse(argumentCount, arguments);
-    } catch (const CLI::Success& answered) {
-        return program.exit(answered);
-    }
-
-    Serve(options, settingsFile.empty() ? options.Folder / "settings.json" : settingsFile);
-    return EXIT_SUCCESS;
+    return RunProgram(program, argumentCount, arguments,
+                      [&] { Serve(options, settingsFile.empty() ? options.Folder / "settings.json" : settingsFile); });
 }
 
 } // namespace
 } // namespace dusk
 
 int main(int argumentCount, char** arguments) {
-    try {
-        return dusk::Run(argumentCount, arguments);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "duskmirror-services: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return dusk::Run(argumentCount, arguments);
 }

@@ -48,6 +48,11 @@ bool TaskPool::IsBusy() const {
     return _running > 0 || !_waiting.empty() || !_posted.empty();
 }
 
+bool TaskPool::IsWorking() const {
+    const std::scoped_lock lock(_lock);
+    return _running > 0 || !_waiting.empty();
+}
+
 void TaskPool::Stop() {
     {
         const std::scoped_lock lock(_lock);

@@ -37,6 +37,8 @@ public:
 
     /// Whether a task, or something posted, has yet to finish.
     bool IsBusy() const;
+    /// Whether a worker has yet to finish.
+    bool IsWorking() const;
 
     /// Waits for the running tasks and drops everything else, for good.
     void Stop();

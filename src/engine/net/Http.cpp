@@ -60,6 +60,10 @@ void HttpService::DeliverEnded() {
     }
 }
 
+bool HttpService::IsWorking() const {
+    return std::ranges::any_of(_pending, [](const Pending& pending) { return !pending.Exchange->HasEnded; });
+}
+
 void HttpService::Stop() {
     _worker->Stop();
     _pending.clear();

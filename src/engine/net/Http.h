@@ -49,6 +49,8 @@ public:
     /// Calls the completions of the requests that have ended. The frame calls this.
     void DeliverEnded();
     bool IsBusy() const { return !_pending.empty(); }
+    /// Whether a request has yet to end.
+    bool IsWorking() const;
     /// Fails every request, now and from now on, which lets blocked tasks end.
     void Stop();
 
