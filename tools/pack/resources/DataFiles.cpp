@@ -4,6 +4,7 @@
 #include "engine/data/Resources.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Prefab.h"
+#include "pack/objects/ObjectCheck.h"
 #include "pack/objects/PrefabLibrary.h"
 #include "pack/resources/ConfigTypes.h"
 #include "pack/resources/InterfaceTexts.h"
@@ -78,7 +79,7 @@ private:
     void AddObjects(const std::string& path, const fs::path& file, Json document) {
         _output.Resources[path] = DumpJson(document);
         _output.Checks.emplace_back(
-            [prefab = std::make_shared<Prefab>(file, std::move(document))] { prefab->BuildStrictly(); });
+            [prefab = std::make_shared<Prefab>(file, std::move(document))] { CheckObjects(*prefab); });
     }
 
     void PackConfig(const std::string& name, const fs::path& file) {

@@ -7,6 +7,7 @@
 #include "engine/io/Bundle.h"
 #include "engine/io/ZipSource.h"
 #include "engine/scene/Prefab.h"
+#include "pack/objects/ObjectCheck.h"
 #include "pack/objects/PrefabLibrary.h"
 #include "pack/resources/PackedMedia.h"
 #include "pack/stories/FigureObjects.h"
@@ -57,7 +58,7 @@ public:
             const Bytes& zip = _output.Bundles[_id] = ZipFiles(files);
             _output.Checks.emplace_back(
                 [packed = std::make_shared<Prefab>(source, std::move(document), std::make_shared<ZipSource>(zip))] {
-                    packed->BuildStrictly();
+                    CheckObjects(*packed);
                 });
         });
     }

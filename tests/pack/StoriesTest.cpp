@@ -1,0 +1,171 @@
+#include "content/model/ContentGraph.h"
+#include "engine/io/Bundle.h"
+#include "engine/scene/Prefab.h"
+#include "pack/PackFixture.h"
+
+namespace dusk {
+namespace {
+
+constexpr const char* StoryFile = "stories/second/story.yaml";
+constexpr const char* ChapterFile = "stories/second/one.yaml";
+
+constexpr const char* Story = R"(id: Second
+title: {ru: Повесть, en: Tale}
+actors:
+  ann: {name: {ru: Анна, en: Ann}, looks: {white: ann, afro: ann}}
+  bob: {name: {ru: Боб, en: Bob}, figure: ann, side: right, points: {start: 2}}
+  narrator: {side: center}
+  luck: {name: {ru: Удача, en: Luck}, points: {direction: true}}
+outfits:
+  coat: {name: &text {ru: т, en: t}, description: *text, status: available}
+  gown: {name: *text, description: *text, status: locked, price: 4}
+hair:
+  short: {name: *text, description: *text, status: available}
+chapters: [one, two]
+)";
+
+constexpr const char* Heading = R"(subtitle: &text {ru: т, en: t}
+description: *text
+ending: {header: *text, text1: *text, text2: *text, text3: *text, reward: 5}
+scenes:
+)";
+
+/// Follows the heading, so it starts at line 5.
+constexpr const char* Scenes = R"(  pier:
+    environment: lake
+    route: [{actor: bob, scene: hall, bonus: 0.5, award: {luck: 1}}, {actor: luck, chapter: two}]
+    lines:
+      hello: {who: bob, emotion: Happy, ru: Привет, en: Hello, unlock: {outfits: [gown]}}
+      choose:
+        who: ann
+        ru: Ну?
+        en: Well?
+        answers:
+          stay: {ru: Да, en: Yes, price: 3, points: {bob: -1}}
+          skip: {ru: Нет, en: No, next: last}
+          leave: {ru: Пока, en: Bye, scene: hall}
+      stayed: {who: narrator, ru: Тихо, en: Quiet, effects: [gray], message: {ru: Весть, en: News}}
+      last: {who: ann, ru: Всё, en: Done}
+  hall:
+    lines:
+      door: {who: ann, ru: Дверь, en: Door, answers: {open: {ru: Открыть, en: Open, end: true}}}
+)";
+
+class StoriesTest : public PackFixture {
+protected:
+    StoriesTest() {
+        Write("art/environments/lake.svg", Svg(4, 4, R"(<rect width="4" height="4"/>)"));
+        Write("art/characters/layers/body.svg", Svg(900, 1400, R"(<rect x="101" y="201" width="98" height="298"/>)"));
+        Write("art/characters/layers/face.svg", Svg(900, 1400, R"(<rect x="121" y="221" width="18" height="18"/>)"));
+        Write("art/characters/ann.yaml", R"(
+outfits: {gown: [body], coat: [body]}
+hair: {short: {back: [face], front: [face]}}
+emotions: {Happy: [face]}
+avatar: [0, 0, 8, 8]
+)");
+        Write("prefabs/story/common.yaml", "name: Common");
+        Write("prefabs/story/environment.yaml", "required: [picture]\nImage: {sprite: '${picture}'}");
+        Write("stories/index.yaml", "[second]");
+        Write(StoryFile, Story);
+        Write(ChapterFile, std::string(Heading) + Scenes);
+        Write("stories/second/two.yaml", std::string(Heading) + "  end: {lines: {bye: {who: ann, ru: т, en: t}}}");
+    }
+
+    static ContentGraph& Graph() { return *FindAsset<ContentGraph>("stories/second/graph"); }
+    static SceneDialog& Pier() { return Graph().Chapters()[0].SceneDialogs()[0]; }
+};
+
+TEST_F(StoriesTest, AScriptBecomesTheRecordsThatPlayFollows) {
+    Pack();
+    const Chapter& chapter = Graph().Chapters()[0];
+    const SceneDialog& hall = chapter.SceneDialogs()[1];
+    const ContentList<Sentence>& lines = Pier().Sentences();
+    EXPECT_EQ(chapter.EndChapter_amount, 5);
+    EXPECT_EQ(Graph().FindLanguage("RU")->GetText(chapter.Header1Id), "Повесть");
+    EXPECT_EQ(Graph().FindLanguage("EN")->GetText(lines[2].MessageTextId), "News");
+    EXPECT_EQ(lines[0].ActorPosition, ActorPosition::Right);
+    EXPECT_EQ(lines[1].ActorId, MainActorId);
+    EXPECT_THAT(lines[0].UnlockDressIds, testing::ElementsAre(Graph().CosmeticsConfig->DressItems[1].Id));
+
+    const ContentList<Answer>& answers = lines[1].Answers();
+    EXPECT_EQ(Graph().FindLanguage("RU")->GetText(answers[0].Id), "Да");
+    EXPECT_EQ(answers[0].AmountDiamodsToOpen, 3);
+    EXPECT_EQ(answers[0].ActorsPointAccumulator.AllData.at(0).CurrentPoints, -1);
+    EXPECT_FALSE(answers[0].IsEnd);
+    EXPECT_EQ(answers[0].NextSentence, lines[2].Id);
+    EXPECT_EQ(answers[1].NextSentence, lines[3].Id);
+    EXPECT_TRUE(answers[2].MoveToNextScene);
+    EXPECT_EQ(answers[2].NextScene, hall.Id);
+
+    const ActorsPointAccumulator route{
+        true,
+        {{"bob", 0, {chapter.Id, hall.Id}, false, 0.5f}, {"luck", 0, {Graph().Chapters()[1].Id}, true}},
+        {{{{"luck", 1}}}, {}}};
+    EXPECT_EQ(Pier().ActorsPointAccumulator, route);
+}
+
+TEST_F(StoriesTest, SavedIdsSurviveAnUpdateAndUnchangedSourcesGiveTheSameBytes) {
+    Pack();
+    const std::string savedAnswer = Pier().Sentences()[1].Answers()[0].Id;
+    // Players' saves hold such ids, so no version of the packer may derive another.
+    EXPECT_EQ(savedAnswer, "de0c455d-3d03-5c46-9835-83514b07ff9d");
+
+    const FileSet first = AllPacked();
+    std::filesystem::remove_all(Out);
+    Pack();
+    EXPECT_TRUE(AllPacked() == first);
+
+    Edit(ChapterFile, "      hello:", "      new: {who: ann, ru: Новое, en: New}\n      hello:");
+    Edit(ChapterFile, "en: Yes", "en: Gladly");
+    Pack();
+    EXPECT_EQ(Pier().Sentences()[2].Answers()[0].Id, savedAnswer);
+    EXPECT_EQ(Graph().FindLanguage("EN")->GetText(savedAnswer), "Gladly");
+}
+
+TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
+    ExpectRefused({
+        {ChapterFile, "next: last", "next: lost", "one.yaml:16: next: there is no line \"lost\""},
+        {ChapterFile, "Bye, scene: hall", "Bye, scene: hell", "one.yaml:17: scene: there is no scene \"hell\""},
+        {ChapterFile, "chapter: two", "chapter: ten", "one.yaml:7: chapter: there is no chapter \"ten\""},
+        {ChapterFile, "next: last", "next: last, end: true", "one.yaml:16: end: cannot go together with \"next\""},
+        {ChapterFile, "next: last", "end: true", "one.yaml:16: end: dead end"},
+        {ChapterFile, ", end: true", "", "one.yaml:22: open: dead end"},
+        {ChapterFile, "end: true", "next: door", "one.yaml:22: door: dead end"},
+        {ChapterFile, "price: 3", "next: last", "one.yaml:18: stayed: nothing leads to this line"},
+        {ChapterFile, "en: Done", "en: Done, next: hello", "one.yaml:19: next: a scene's last line always ends"},
+        {ChapterFile, "  hall:", "  hall:\n    next: pier", "one.yaml:21: next: a chapter's last scene always ends"},
+        {ChapterFile, "actor: bob", "actor: narrator", "one.yaml:7: \"narrator\" collects no points"},
+        {ChapterFile, "scene: hall, bonus", "scene: pier, bonus", "one.yaml:7: a route cannot lead to its own scene"},
+        {ChapterFile, "stayed:", "hello:", "one.yaml:18: \"hello\" occurs twice"},
+        {StoryFile, "[one, two]", "[one, two, three]", "story.yaml:13: there is no file three.yaml"},
+    });
+}
+
+TEST_F(StoriesTest, NamesTheFileAndTheLineOfWhatIsUnknownOrMissing) {
+    ExpectRefused({
+        {ChapterFile, "who: bob", "who: rob", "one.yaml:9: who: there is no actor \"rob\""},
+        {ChapterFile, "Happy", "Smug", "one.yaml:9: emotion: the speaker has no emotion \"Smug\""},
+        {ChapterFile, "emotion: Happy", "accessory: 1", "one.yaml:9: accessory: the speaker has no accessory 1"},
+        {ChapterFile, "emotion:", "mood:", "one.yaml:9: mood: unknown key"},
+        {ChapterFile, "[gown]", "[cape]", "one.yaml:9: there is no outfit \"cape\""},
+        {ChapterFile, "lake", "sea", "one.yaml:6: environment: there is no environment \"sea\""},
+        {ChapterFile, "effects: [gray]", "sound: bang", "one.yaml:18: sound: there is no sound \"bang\""},
+        {ChapterFile, "[gray]", "[grey]", "one.yaml:18: expected one of gray, part-gray"},
+        {ChapterFile, "message: {", "popup: {image: map, ", "one.yaml:18: image: there is no picture \"popups/map\""},
+        {ChapterFile, ", en: Hello", "", "one.yaml:9: hello: \"en\" is missing"},
+        {ChapterFile, "en: Well?", "en:", "one.yaml:13: en: expected a text"},
+        {ChapterFile, "News", std::string(91, 'n'), "one.yaml:18: en: 91 characters, where there is room for 90"},
+        {ChapterFile, "price: 3", "price: -3", "one.yaml:15: price: must not be negative"},
+        {ChapterFile, "skip: {", "more: {ru: т, en: t}\n          skip: {",
+         "one.yaml:14: answers: there are buttons for 3"},
+        {StoryFile, "figure: ann", "figure: bob", "story.yaml:5: figure: there is no figure \"bob\""},
+        {StoryFile, "gown:", "cape:", "story.yaml:10: cape: a figure of the heroine lacks this"},
+        {StoryFile, "Second", "Eighth", "story.yaml:1: id: expected one of"},
+    });
+
+    Edit(StoryFile, "narrator:", "lake:");
+    ExpectRefused({{ChapterFile, "who: narrator", "who: lake", "one.yaml:18: who: \"lake\" is taken"}});
+}
+
+} // namespace
+} // namespace dusk

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dusk {
+
+class Prefab;
+
+/// Builds a scene or prefab strictly, and looks up the interface texts that it names. Throws `DataError`, naming the
+/// prefab and the object. The resources must be in place.
+void CheckObjects(const Prefab& prefab);
+
+} // namespace dusk
