@@ -3,11 +3,14 @@
 #include "app/GameComponents.h"
 #include "app/Servers.h"
 #include "cloud/backend/KestalSaveServiceWeb2.h"
+#include "content/text/PlayerLanguage.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/SceneIndex.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/StandIns.h"
+#include "sandbox/ads/TestAdNetwork.h"
+#include "sandbox/store/TestStore.h"
 
 namespace dusk {
 namespace {
@@ -16,6 +19,8 @@ namespace {
 void ProvideOutsideWorld(Deployment deployment) {
     ProvideServers(std::move(deployment));
     ProvideStandIns();
+    Provide<IStore, TestStore>(App().DataFolder / "test-store.json", PlayerLanguage::Current);
+    Provide<IAdNetwork, TestAdNetwork>();
 }
 
 /// The calls that a low folder makes into a higher one.

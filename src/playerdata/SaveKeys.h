@@ -13,6 +13,10 @@ inline constexpr const char* SecondCurrency = "SecondCurrency";
 inline constexpr const char* BonusHardCurrency = "BonusAlmaz";
 inline constexpr const char* BonusSecondCurrency = "BonusKeys";
 inline constexpr const char* IsAdmin = "IS_ADMIN";
+/// The latest store transactions whose goods this save holds.
+inline constexpr const char* CreditedTransactions = "CreditedTransactions";
+/// Subscription rewards that were announced and have yet to be taken.
+inline constexpr const char* ParkedSubRewards = "ParkedSubRewards";
 
 /// The preferences store keeps a copy from the last reset or migration.
 inline std::string Points(const std::string& storyId) {

@@ -20,6 +20,10 @@ public:
         _to.SetBool(SaveKeys::IsAdmin, _from.GetBool(SaveKeys::IsAdmin, false));
         _to.SetInt(SaveKeys::BonusHardCurrency, _from.GetInt(SaveKeys::BonusHardCurrency, 0));
         _to.SetInt(SaveKeys::BonusSecondCurrency, _from.GetInt(SaveKeys::BonusSecondCurrency, 0));
+        // These say what the currencies already include and what they are still owed, so they go where those go.
+        for (const char* key : {SaveKeys::CreditedTransactions, SaveKeys::ParkedSubRewards}) {
+            _to.SetString(key, _from.GetString(key, ""));
+        }
     }
 
     void CopyStory(const ContentGraph& story) {

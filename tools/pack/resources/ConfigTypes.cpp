@@ -11,6 +11,7 @@
 #include "engine/graphics/Curve.h"
 #include "engine/graphics/Material.h"
 #include "playerdata/DataBaseProxy.h"
+#include "sandbox/store/TestCatalogue.h"
 
 namespace dusk {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 /// Every record that a file in assets/configs may name as its `type`.
 using ConfigTypes =
     boost::mp11::mp_list<Curve, Material, DataBaseProxy, DesignConfig, EmotionConfig, MainMenuStoryConfig,
-                         PrefabContentData, PrefsOptionConfig, RandomImageChangerConfig, TestingConfig>;
+                         PrefabContentData, PrefsOptionConfig, RandomImageChangerConfig, TestCatalogue, TestingConfig>;
 
 } // namespace
 

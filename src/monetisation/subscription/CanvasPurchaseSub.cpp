@@ -1,0 +1,29 @@
+#include "monetisation/subscription/CanvasPurchaseSub.h"
+
+#include "content/configs/DesignConfig.h"
+#include "framework/signals/SignalBus.h"
+#include "monetisation/store/PurchaseSystem.h"
+
+namespace dusk {
+
+void CanvasPurchaseSub::OnInit() {
+    if (std::exchange(_isSub, true)) {
+        return;
+    }
+    PurchaseSystem::Instance()->AddCreditor(ProductType::Subscription, this, &CanvasPurchaseSub::OnFinishPurchase);
+    _signalBus->Sub(this, &CanvasPurchaseSub::OnOpenShop);
+}
+
+void CanvasPurchaseSub::Purchase() {
+    PurchaseSystem::Instance()->BuyProductID(_config->SubscriptionPurchasePacks.at(0).GetId());
+}
+
+void CanvasPurchaseSub::OnFinishPurchase(bool, const std::string& id) {
+    if (std::ranges::count(_config->SubscriptionPurchasePacks, id, &SubscriptionPurchasePack::GetId) > 0) {
+        PurchaseSystem::Instance()->MarkCredited();
+        _signalBus->Fire(SubRewardConfig{});
+        Close();
+    }
+}
+
+} // namespace dusk
