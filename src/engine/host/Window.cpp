@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace dusk {
@@ -18,10 +19,18 @@ constexpr PixelSize SmallestWindow{180, 320};
 constexpr PixelSize IconSize{128, 128};
 /// How much of the display's free area a new window may take; the rest is for its title bar.
 constexpr float MostOfDisplay = 0.93f;
-constexpr std::string_view OffscreenDriver = "offscreen";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// The player's own choice, if any. Left to itself, SDL would fall back on a driver that shows nothing.
+const char* VisibleDrivers() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) {
+        return chosen;
+    }
+    // Without this folder Wayland cannot work, and complains on the console when tried.
+    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
 }
 
 /// Keeps SDL's video running.
@@ -32,19 +41,9 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (offscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver.data(), SDL_HINT_OVERRIDE);
-        }
-        const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!started) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : VisibleDrivers(), SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("There is no display to open the game's window on");
-        }
-        // Without a display SDL falls back on a driver that shows nothing.
-        if (!driverWasChosen && SDL_GetCurrentVideoDriver() == OffscreenDriver) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("There is no display to open the game's window on");
         }
     }
     VideoSystem(const VideoSystem&) = delete;

@@ -70,12 +70,12 @@ TextBlock ShapedText::Fit(float fontSize, float minSize, Vec2 room, float lineSp
 }
 
 bool ShapedText::MayBreakBefore(std::size_t index) const {
-    // A dash never starts a wrapped line, and one that opens a word, as a minus does, stays with it.
-    if (_glyphs[index].Kind != Role::Letter) {
-        return false;
+    const auto is = [this](std::size_t at, Role role) { return at < _glyphs.size() && _glyphs[at].Kind == role; };
+    if (is(index - 1, Role::Space)) {
+        // A dash between words never starts a line; one that opens a word, as a minus does, may.
+        return is(index, Role::Letter) || (is(index, Role::Dash) && is(index + 1, Role::Letter));
     }
-    const Role before = _glyphs[index - 1].Kind;
-    return before == Role::Space || (before == Role::Dash && index > 1 && _glyphs[index - 2].Kind == Role::Letter);
+    return index > 1 && is(index - 2, Role::Letter) && is(index - 1, Role::Dash) && is(index, Role::Letter);
 }
 
 std::size_t ShapedText::FindLineEnd(std::size_t first, float width, bool& splitsWord) const {
