@@ -15,7 +15,7 @@ TestServer::~TestServer() {
 Deployment TestServer::Settings() const {
     Deployment settings = AddressesOf(_server);
     settings.Cdn.AccessKey = "made-up-access-key";
-    settings.SaveService.Secret = "made-up-service-secret";
+    settings.SaveService.Secret = ServiceSecret;
     return settings;
 }
 

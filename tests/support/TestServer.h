@@ -18,6 +18,8 @@ namespace dusk {
 ///     Server.On("/content/", {{.Status = 500}, TestServer::Cut("bytes"), {.Body = "bytes"}});
 class TestServer {
 public:
+    static constexpr const char* ServiceSecret = "made-up-service-secret";
+
     TestServer();
     ~TestServer();
 

@@ -12,8 +12,6 @@
 namespace dusk {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int HighestPort = 65535;
 
 /// Holds back the signals that ask a program to end. Threads inherit this, so it must precede them.
@@ -26,7 +24,7 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
-void Serve(const LocalServices::Options& options, const fs::path& settingsFile) {
+void Serve(const LocalServices::Options& options, const std::filesystem::path& settingsFile) {
     const sigset_t stopSignals = BlockStopSignals();
     const Log::Subscription console = Log::ToConsole(LogLevel::Warning);
     const SystemClock clock;
@@ -41,12 +39,16 @@ void Serve(const LocalServices::Options& options, const fs::path& settingsFile) 
     sigwait(&stopSignals, &received);
 }
 
-int Run(int argumentCount, char** arguments) {
-    LocalServices::Options options{.StreamingFolder = DescribeProgram(".").StreamingFolder};
-    fs::path settingsFile;
+} // namespace
+} // namespace dusk
+
+int main(int argumentCount, char** arguments) {
+    using namespace dusk;
 
     CLI::App program("Runs Duskmirror's local save service and CDN on this machine, until it is interrupted.",
                      "duskmirror-services");
+    LocalServices::Options options;
+    std::filesystem::path settingsFile;
     program.add_option("--data-dir", options.Folder, "Where the accounts, the certificate and the secrets are kept")
         ->type_name("DIR")
         ->required();
@@ -55,13 +57,8 @@ int Run(int argumentCount, char** arguments) {
         ->type_name("FILE");
     program.add_option("--port", options.Port, "The port on loopback (default: any free one)")
         ->check(CLI::Range(0, HighestPort));
-    return RunProgram(program, argumentCount, arguments,
-                      [&] { Serve(options, settingsFile.empty() ? options.Folder / "settings.json" : settingsFile); });
-}
-
-} // namespace
-} // namespace dusk
-
-int main(int argumentCount, char** arguments) {
-    return dusk::Run(argumentCount, arguments);
+    return RunProgram(program, argumentCount, arguments, [&] {
+        options.StreamingFolder = DescribeProgram(options.Folder).StreamingFolder;
+        Serve(options, settingsFile.empty() ? options.Folder / "settings.json" : settingsFile);
+    });
 }

@@ -119,12 +119,15 @@ CloudLogin::Outcome CloudLogin::Conclude(RequestResult account) {
 // new account comes with the answer to this upload.
 CloudLogin::Outcome CloudLogin::CreateAccount() {
     SetUserId("");
+    // An account that vanished in mid-login is made again from the mirror, which the older local progress must not
+    // be moved over.
+    const bool isNew = !HasValues(_backend->_webData);
     const ISaveResult created = co_await _backend->SendUpdateAsync(/*checkSession=*/false);
     if (!created.IsSuccess || created.ID.empty()) {
         co_return {};
     }
     SetUserId(created.ID);
-    co_return {.ID = created.ID, .Success = true, .IsNewUser = true};
+    co_return {.ID = created.ID, .Success = true, .IsNewUser = isNew};
 }
 
 CloudLogin::Outcome CloudLogin::EnterAccount(RequestResult account) {

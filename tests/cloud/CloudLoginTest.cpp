@@ -1,0 +1,212 @@
+#include "CloudFixture.h"
+#include "engine/core/DateTimeText.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "playerdata/DataBaseProxy.h"
+#include "sandbox/accounts/TestToken.h"
+
+namespace dusk {
+namespace {
+
+using namespace std::chrono_literals;
+using Backend = KestalSaveServiceWeb2;
+
+class CloudLoginTest : public CloudFixture {
+protected:
+    void PlayLocally(int gems) {
+        ASSERT_EQ(LogIn({}), LoginEnd::LoggedIn);
+        SetGems(gems);
+    }
+    int StoredGems() { return StoredSave().IntData[SaveKeys::HardCurrency]; }
+
+    /// Makes the service's accounts look like old ones that are not linked to a social id.
+    void HideSocialIds() {
+        Server.Handle(LookupPath, [this](const ServerRequest& request) {
+            Json account = ParseJson(AskService(request).Body);
+            account.erase("social_id");
+            return ServerAnswer{.Body = DumpJson(account)};
+        });
+    }
+};
+
+TEST_F(CloudLoginTest, ProgressFollowsThePlayerFromDeviceToDevice) {
+    PlayLocally(10);
+    ASSERT_EQ(LogIn(Ada), LoginEnd::LoggedIn);
+    EXPECT_EQ(DataBaseProxy::Instance().GetUserID(), "facebook-ada");
+    EXPECT_EQ(StoredGems(), 10);
+
+    Clock->Advance(1min);
+    LaunchOn("tablet");
+    PlayLocally(500);
+    ASSERT_EQ(LogIn(Ada), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 10);
+    SetGems(20);
+    EXPECT_TRUE(Upload().IsSuccess);
+
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_TRUE(Upload().IsSuccess);
+
+    Running.reset();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Data.Path())) {
+        EXPECT_FALSE(entry.is_regular_file() && ReadFile(entry).find(Ada.Token) != Bytes::npos) << entry;
+    }
+}
+
+TEST_F(CloudLoginTest, TheServersCopyWinsOnlyWhenItIsOverTwoSecondsNewer) {
+    for (const auto& [lead, expected] : {std::pair{2000ms, 11}, {2500ms, 10}}) {
+        LaunchOn(std::to_string(expected));
+        SignInWithGems(10);
+        SetGems(11);
+        Accounts().Execute("UPDATE accounts SET updated_at = ?", ToRoundTripText(Backend::LastUpdate() + lead));
+
+        ASSERT_EQ(Resume(Phone->Id), LoginEnd::LoggedIn);
+        EXPECT_EQ(Gems(), expected);
+        EXPECT_EQ(StoredGems(), expected);
+    }
+}
+
+TEST_F(CloudLoginTest, WithoutAMirrorOfItsOwnALoginTakesTheServersCopy) {
+    SignInWithGems(10);
+    for (const char* mirror :
+         {"", "null", "{}", R"({"IntData":)", R"({"_id":"google-boris","IntData":{"HardCurrency":1}})"}) {
+        Prefs().SetString(Backend::SaveId, mirror);
+        ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn) << mirror;
+        EXPECT_EQ(Gems(), 10) << mirror;
+        EXPECT_EQ(StoredGems(), 10) << mirror;
+    }
+    EXPECT_EQ(Logged.Count(Backend::SaveId), 1);
+}
+
+TEST_F(CloudLoginTest, AnEmptyServerCopyNeverReplacesTheMirror) {
+    SignInWithGems(10);
+    Accounts().Execute("UPDATE accounts SET user_data = '{}', updated_at = ?", ToRoundTripText(Now() + 1h));
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(CloudLoginTest, AnInterruptedFirstLoginStillMovesTheProgressNextTime) {
+    PlayLocally(10);
+    Server.Handle(UploadPath,
+                  [this](const ServerRequest& request) { return TestServer::Cut(AskService(request).Body); });
+    ASSERT_EQ(LogIn(Ada), LoginEnd::Failed);
+    ASSERT_EQ(StoredSave()._id, "");
+
+    Heal();
+    ASSERT_EQ(LogIn(Ada), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(StoredGems(), 10);
+}
+
+TEST_F(CloudLoginTest, AFailedFirstLoginLeavesLocalPlayAsItWas) {
+    PlayLocally(10);
+    const std::pair<const char*, ServerAnswer> troubles[] = {
+        {SocialIdPath, {403}},
+        {LookupPath, {500}},
+        {UploadPath, {500}},
+        {UploadPath, {409}},
+        {UploadPath, {.Body = R"({"current_device_id":"phone"})"}},
+    };
+    for (const auto& [path, answer] : troubles) {
+        Heal();
+        Server.On(path, {answer});
+        EXPECT_EQ(LogIn(Ada), LoginEnd::Failed) << path << answer.Status;
+        EXPECT_EQ(Gems(), 10);
+        EXPECT_EQ(DataBaseProxy::SavedUser().LoginType, UserData::LoginProvider::None);
+    }
+}
+
+TEST_F(CloudLoginTest, AFailedLoginAtStartKeepsTheUnsentProgressForTheNext) {
+    SignInWithGems(10);
+    SetGems(11);
+    for (const char* path : {LookupPath, UploadPath}) {
+        Server.On(path, {{503}});
+        EXPECT_EQ(Resume("phone"), LoginEnd::Failed) << path;
+        Heal();
+    }
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(StoredGems(), 11);
+}
+
+TEST_F(CloudLoginTest, ARefusedConfirmationLeavesTheAccountAlone) {
+    SignInWithGems(10);
+    LaunchOn("tablet");
+    const std::size_t uploads = Server.Requests(UploadPath).size();
+    std::function<void(bool)> answer;
+    std::optional<bool> isSuccess;
+    DataBaseProxy::Instance().Login(
+        Ada, [&](auto given) { answer = given; }, nullptr, nullptr, [&](bool given) { isSuccess = given; });
+    RunUntil([&] { return answer != nullptr; });
+    RunFor(1);
+    EXPECT_FALSE(isSuccess);
+
+    answer(false);
+    RunFor(0.1f);
+    EXPECT_EQ(isSuccess, false);
+    EXPECT_EQ(Server.Requests(UploadPath).size(), uploads);
+}
+
+TEST_F(CloudLoginTest, ADeletedAccountGoesOnLocallyFromItsMirror) {
+    for (const bool hasMirror : {true, false}) {
+        LaunchOn(hasMirror ? "phone" : "tablet");
+        PlayLocally(5);
+        SignInWithGems(10);
+        Accounts().Execute("DELETE FROM accounts");
+        if (!hasMirror) {
+            Prefs().SetString(Backend::SaveId, "");
+        }
+
+        ASSERT_EQ(Resume(Phone->Id), LoginEnd::Deleted);
+        EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+        EXPECT_EQ(Gems(), hasMirror ? 10 : 5);
+        EXPECT_EQ(Backend::LastUpdate(), std::chrono::floor<std::chrono::seconds>(MaxDateTime));
+        EXPECT_TRUE(StoredSave().IsEmpty());
+    }
+}
+
+TEST_F(CloudLoginTest, AnAccountThatVanishesInMidLoginIsMadeAgainFromTheMirror) {
+    PlayLocally(5);
+    SignInWithGems(10);
+    Server.Handle(LookupPath, [this](const ServerRequest& request) {
+        const ServerAnswer answer = AskService(request);
+        Accounts().Execute("DELETE FROM accounts");
+        return answer;
+    });
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(StoredGems(), 10);
+}
+
+TEST_F(CloudLoginTest, AnUnlinkedFacebookAccountIsAskedForATokenEveryFiveDays) {
+    const std::string fresh = IssueTestToken("facebook", "ada");
+    int asked = 0;
+    const RenewToken renew = [&](const auto& answer) {
+        ++asked;
+        answer(asked > 1, fresh);
+    };
+    SignInWithGems(10);
+    Resume("phone", renew);
+    EXPECT_EQ(asked, 0);
+
+    HideSocialIds();
+    Prefs().SetString("LastTimeAskToRelink", "no date");
+    EXPECT_EQ(Resume("phone", renew), LoginEnd::LoggedIn);
+    Clock->Advance(119h);
+    Resume("phone", renew);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(DataBaseProxy::SavedUser().Token, Ada.Token);
+
+    Clock->Advance(2h);
+    Server.On("update-user-socials/", {{500}});
+    EXPECT_EQ(Resume("phone", renew), LoginEnd::LoggedIn);
+    EXPECT_EQ(Server.Requests("update-user-socials/").size(), 1);
+    EXPECT_EQ(DataBaseProxy::SavedUser().Token, fresh);
+
+    Clock->Advance(200h);
+    LaunchOn("phone");
+    LogIn({"facebook-ada", UserData::LoginProvider::Google, fresh}, renew);
+    EXPECT_EQ(asked, 2);
+}
+
+} // namespace
+} // namespace dusk
