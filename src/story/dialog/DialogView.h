@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/injection/Inject.h"
+#include "framework/signals/SignalBus.h"
+#include "framework/signals/Signals.h"
+#include "story/views/DialogActorView.h"
+
+namespace dusk {
+
+/// Keeps the speaker's view on screen. The player's character is made once and hidden while others speak; any other
+/// view is destroyed when its speaker has finished.
+class DialogView final : public Component, public IInject {
+public:
+    void OnStart() override { _signalBus->Sub(this, &DialogView::OnEndOfChapter); }
+
+    /// `actorView` is the speaker's template, and `ignoreAnimation` says that the same speaker goes on.
+    void ShowDialog(const Transform& position, const Prefab& actorView, Sentence& data, bool ignoreAnimation,
+                    const Asset<Language>& l, bool isForceCenter);
+    /// Hides the slots of the current view, if there is one.
+    void DisableActor() const;
+
+    static bool IsMainCharacter(const Prefab& actorView);
+
+private:
+    void OnDestroy() override;
+    void OnEndOfChapter(OpenEndOfChapterSignal);
+    void ChangeSpeaker(const Transform& position, const Prefab& actorView);
+
+    In<SignalBus> _signalBus;
+    Ref<DialogActorView> _actorView;
+    Ref<DialogActorView> _mainDisabled;
+    /// Whose view `_actorView` is.
+    std::string _actorId;
+
+    BOOST_DESCRIBE_CLASS(DialogView, (), (), (), (_signalBus))
+};
+
+} // namespace dusk

@@ -1,0 +1,130 @@
+#include "story/skins/CharacterAppearAnimation.h"
+
+#include "engine/ui/Image.h"
+#include "framework/injection/MonoDI.h"
+#include "story/skins/AccessoriesSkin.h"
+#include "story/skins/Skin.h"
+
+namespace dusk {
+namespace {
+
+constexpr float FullyShown = 0.99f;
+
+void FinishTweens(const Component& target) {
+    target.CompleteTweens();
+    target.KillTweens();
+}
+
+/// The images of the `Part`s below `figure`, hidden ones included.
+template <class Part>
+std::vector<Image*> ImagesOf(const GameObject& figure) {
+    std::vector<Image*> images;
+    for (const Component* part : figure.GetComponentsInChildren<Part>(Search::IncludeInactive)) {
+        if (auto* image = part->GetObject().FindComponent<Image>()) {
+            images.push_back(image);
+        }
+    }
+    return images;
+}
+
+} // namespace
+
+void CharacterAppearAnimation::Awake() {
+    StartPos();
+    MonoDI::Instance->FixDependencies({this});
+    _signalBus->Sub(this, &CharacterAppearAnimation::OnHideDialog);
+}
+
+void CharacterAppearAnimation::OnDestroy() {
+    if (_signalBus) {
+        _signalBus->UnSub(this, &CharacterAppearAnimation::OnHideDialog);
+    }
+}
+
+void CharacterAppearAnimation::Animate(bool ignoreAccessories) {
+    _hasSlidOut = false;
+    const Vec2 rest = StartPos();
+    Transform& rect = GetTransform();
+    FinishTweens(rect);
+    rect.SetAnchoredPosition(rest + _directionOfAnimation * _powerOffset);
+    rect.AnchoredMoveTo(rest, _duration);
+
+    WearAccessory(ignoreAccessories ? std::nullopt : std::optional(SentenceAccessory()));
+    for (Image* hair : ImagesOf<HairSkin>(GetObject())) {
+        FinishTweens(*hair);
+        hair->SetColor(Color::White());
+    }
+    FadeBodies(0, 1);
+}
+
+void CharacterAppearAnimation::AnimateIfNeed() {
+    if (_hasSlidOut) {
+        Animate(false);
+        return;
+    }
+    WearAccessory(SentenceAccessory());
+    for (Image* image : GetObject().GetComponentsInChildren<Image>()) {
+        // An emotion is the skin's to reveal.
+        if (image->Alpha() < FullyShown && !image->GetObject().FindComponent<EmotionSkin>()) {
+            image->KillTweens();
+            image->SetColor(Color::TransparentWhite());
+            image->FadeTo(1, _duration / 2).SetDelay(_duration / 2);
+        }
+    }
+}
+
+void CharacterAppearAnimation::HideDialog() {
+    _hasSlidOut = true;
+    FadeBodies(1, 0);
+    // A face or a mask would be left floating without the body.
+    for (Skin* skin : GetObject().GetComponentsInChildren<Skin>()) {
+        skin->StopRoutine();
+        skin->DisableAll();
+    }
+    WearAccessory(std::nullopt);
+
+    const Vec2 rest = StartPos();
+    FinishTweens(GetTransform());
+    GetTransform().AnchoredMoveTo(rest - Vec2(_powerOffset, 0), _duration).SetEase(Ease::InQuint);
+}
+
+void CharacterAppearAnimation::ResetPosition() {
+    GetTransform().SetAnchoredPosition(StartPos());
+}
+
+void CharacterAppearAnimation::ForceAnimate() {
+    for (Image* image : GetObject().GetComponentsInChildren<Image>()) {
+        image->KillTweens();
+        image->SetColor(Color::White());
+    }
+}
+
+Vec2 CharacterAppearAnimation::StartPos() {
+    if (!_startPos) {
+        _startPos = GetTransform().AnchoredPosition();
+    }
+    return *_startPos;
+}
+
+int CharacterAppearAnimation::SentenceAccessory() {
+    if (!_content) {
+        MonoDI::Instance->FixDependencies({this});
+    }
+    return _content->GetSentence(_data->Save())->AccessoiriesId;
+}
+
+void CharacterAppearAnimation::WearAccessory(std::optional<int> id) const {
+    for (const auto* accessory : GetObject().GetComponentsInChildren<AccessoriesSkin>(Search::IncludeInactive)) {
+        accessory->GetObject().SetActive(accessory->Id == id);
+    }
+}
+
+void CharacterAppearAnimation::FadeBodies(float from, float to) const {
+    for (Image* body : ImagesOf<Skin>(GetObject())) {
+        FinishTweens(*body);
+        body->SetColor(Color::White().WithAlpha(from));
+        body->FadeTo(to, _duration).SetEase(Ease::OutCirc);
+    }
+}
+
+} // namespace dusk
