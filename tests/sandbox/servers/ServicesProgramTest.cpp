@@ -51,8 +51,10 @@ TEST_F(ServicesProgramTest, ServesTheGameThatReadsItsSettingsAndStopsCleanly) {
     ProvideServers(ReadSettingsFile(SettingsFile));
     const auto& [cdn, saves] = std::tie(Deployed().Cdn, Deployed().SaveService);
 
-    const auto bundle = std::ranges::find_if(fs::recursive_directory_iterator(App().StreamingFolder),
-                                             [](const auto& entry) { return entry.is_regular_file(); });
+    fs::recursive_directory_iterator bundle(App().StreamingFolder);
+    while (!bundle->is_regular_file()) {
+        ++bundle;
+    }
     const std::string path = bundle->path().lexically_relative(App().StreamingFolder);
     EXPECT_TRUE(HttpClient().Send({.Url = "https://" + cdn.Zone + cdn.PullZoneSuffix + "/" + path}).Body ==
                 ReadFile(*bundle));
