@@ -11,25 +11,16 @@
 #include "engine/graphics/Curve.h"
 #include "engine/graphics/Material.h"
 #include "playerdata/DataBaseProxy.h"
-<<<<<<< HEAD
 #include "sandbox/store/TestCatalogue.h"
-=======
 #include "story/effects/CameraPostProssesBuildIn.h"
->>>>>>> 2f1c2d6 (Play stories: dialog, actor views, screen effects, the story scenes and analytics)
 
 namespace dusk {
 namespace {
 
 /// Every record that a file in assets/configs may name as its `type`.
-<<<<<<< HEAD
-using ConfigTypes =
-    boost::mp11::mp_list<Curve, Material, DataBaseProxy, DesignConfig, EmotionConfig, MainMenuStoryConfig,
-                         PrefabContentData, PrefsOptionConfig, RandomImageChangerConfig, TestCatalogue, TestingConfig>;
-=======
 using ConfigTypes = boost::mp11::mp_list<CameraPostProssesBuildInConfig, Curve, Material, DataBaseProxy, DesignConfig,
                                          EmotionConfig, MainMenuStoryConfig, PrefabContentData, PrefsOptionConfig,
-                                         RandomImageChangerConfig, TestingConfig>;
->>>>>>> 2f1c2d6 (Play stories: dialog, actor views, screen effects, the story scenes and analytics)
+                                         RandomImageChangerConfig, TestCatalogue, TestingConfig>;
 
 } // namespace
 
