@@ -5,6 +5,10 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // Without a zone, each date that libzip converts reloads the system's, which ThreadSanitizer reports as a race.
+    setenv("TZ", "UTC0", 1);
+    tzset();
+
     dusk::PackOptions options{"assets", {}, "build/pack-cache"};
     CLI::App program("Turns the assets into the game's resources, bundles and manifest.", "duskmirror-pack");
     program.option_defaults()->always_capture_default();

@@ -12,9 +12,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class BunnyProviderV4Test : public DownloadFixture {
+class BunnyProviderV4ThreadsTest : public DownloadFixture {
 protected:
-    BunnyProviderV4Test() { Provider.InitIfNeed(); }
+    BunnyProviderV4ThreadsTest() { Provider.InitIfNeed(); }
 
     void StartDownload(const std::string& id = Id) {
         Events.clear();
@@ -40,7 +40,7 @@ protected:
     BunnyProviderV4 Provider;
 };
 
-TEST_F(BunnyProviderV4Test, UploadsToTheLocalCdnAndDownloadsWhatItSent) {
+TEST_F(BunnyProviderV4ThreadsTest, UploadsToTheLocalCdnAndDownloadsWhatItSent) {
     const LocalServices cdn({Data / "services", Data / "nothing shipped"}, *Clock);
     Provide<Deployment>(cdn.Settings());
     Http().TrustCertificate(cdn.Settings().TrustedCertificate);
@@ -57,7 +57,7 @@ TEST_F(BunnyProviderV4Test, UploadsToTheLocalCdnAndDownloadsWhatItSent) {
     EXPECT_EQ(ReadFile(CacheFile()), Contents);
 }
 
-TEST_F(BunnyProviderV4Test, EveryFailureEndsTheDownload) {
+TEST_F(BunnyProviderV4ThreadsTest, EveryFailureEndsTheDownload) {
     Server.On(ServerPath, {{.Status = 500}, TestServer::Cut(Contents), {.Body = Contents}});
     EXPECT_THAT(Download(), ElementsAre("weak", "false"));
     EXPECT_THAT(Download(), ElementsAre("false"));
@@ -70,7 +70,7 @@ TEST_F(BunnyProviderV4Test, EveryFailureEndsTheDownload) {
     EXPECT_THAT(Logged.TakeErrors(), testing::SizeIs(1));
 }
 
-TEST_F(BunnyProviderV4Test, AStoppedDownloadCallsNothingAndLaterOnesWork) {
+TEST_F(BunnyProviderV4ThreadsTest, AStoppedDownloadCallsNothingAndLaterOnesWork) {
     Server.On(ServerPath, {Server.Stalled(Contents), {.Body = Contents}});
     StartDownload();
     RunUntil([&] { return !Server.Requests().empty(); });
