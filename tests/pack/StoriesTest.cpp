@@ -1,7 +1,11 @@
+#include "content/bundles/AssetBundlePath.h"
 #include "content/model/ContentGraph.h"
 #include "engine/io/Bundle.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
 #include "pack/PackFixture.h"
+#include "story/skins/Skin.h"
+#include "story/skins/SkinParts.h"
 
 namespace dusk {
 namespace {
@@ -51,6 +55,21 @@ constexpr const char* Scenes = R"(  pier:
       door: {who: ann, ru: Дверь, en: Door, answers: {open: {ru: Открыть, en: Open, end: true}}}
 )";
 
+constexpr const char* ActorView = R"(
+required: [figure, main, named]
+rect: {anchor: stretch}
+DialogActorView: {left: ., right: ., center: ., leftSentence: ., rightSentence: ., centerSentence: .}
+ChapterSkinHandler: {isMainCharacter: "${main}"}
+DialogSentenceView: {sentence: Line}
+children:
+  - ${figure}
+  - {name: Line, rect: {anchor: stretch-top, margin: 340, size: [0, 60]}, Label: {size: 40, minSize: 30}}
+  - &free {name: Free, rect: {size: [300, 60]}, Label: {}, DialogButtonView: {text: .}}
+  - *free
+  - *free
+  - {name: Paid, rect: {size: [100, 60]}, Label: {}, DialogButtonViewPaid: {text: .}}
+)";
+
 class StoriesTest : public PackFixture {
 protected:
     StoriesTest() {
@@ -65,6 +84,7 @@ avatar: [0, 0, 8, 8]
 )");
         Write("prefabs/story/common.yaml", "name: Common");
         Write("prefabs/story/environment.yaml", "required: [picture]\nImage: {sprite: '${picture}'}");
+        Write("prefabs/story/actor-view.yaml", ActorView);
         Write("stories/index.yaml", "[second]");
         Write(StoryFile, Story);
         Write(ChapterFile, std::string(Heading) + Scenes);
@@ -72,6 +92,9 @@ avatar: [0, 0, 8, 8]
     }
 
     static ContentGraph& Graph() { return *FindAsset<ContentGraph>("stories/second/graph"); }
+    static Asset<Prefab> View(const std::string& name) {
+        return Bundle::Open(AssetBundlePath::GetClientStreaming("second/" + name)).Load<Prefab>();
+    }
     static SceneDialog& Pier() { return Graph().Chapters()[0].SceneDialogs()[0]; }
 };
 
@@ -116,10 +139,45 @@ TEST_F(StoriesTest, SavedIdsSurviveAnUpdateAndUnchangedSourcesGiveTheSameBytes) 
     EXPECT_TRUE(AllPacked() == first);
 
     Edit(ChapterFile, "      hello:", "      new: {who: ann, ru: Новое, en: New}\n      hello:");
-    Edit(ChapterFile, "en: Yes", "en: Gladly");
+    Edit(ChapterFile, "en: Yes", "en: Yep");
     Pack();
     EXPECT_EQ(Pier().Sentences()[2].Answers()[0].Id, savedAnswer);
-    EXPECT_EQ(Graph().FindLanguage("EN")->GetText(savedAnswer), "Gladly");
+    EXPECT_EQ(Graph().FindLanguage("EN")->GetText(savedAnswer), "Yep");
+}
+
+TEST_F(StoriesTest, AFigureKeepsItsShapeAndOnlyTheHeroineWearsTheWardrobe) {
+    Pack();
+    const CosmeticsConfig& wardrobe = *Graph().CosmeticsConfig;
+    const auto heroine = View("ann-afro")->Build();
+    const auto outfits = heroine->GetComponentsInChildren<Skin>(Search::IncludeInactive);
+    ASSERT_EQ(outfits.size(), 2U);
+    EXPECT_EQ(outfits[0]->SkinId, wardrobe.DressItems[0].Id);
+    EXPECT_EQ(outfits[1]->SkinId, wardrobe.DressItems[1].Id);
+    const GameObject& coat = outfits[0]->GetObject();
+    EXPECT_EQ(coat.GetComponentInChildren<HairSkin>()->Id, wardrobe.HairItem[0].Id);
+
+    // The face was drawn around (130, 230) of the frame, and is cropped to a pixel beyond what it covers.
+    const Transform& face = coat.GetComponentInChildren<EmotionSkin>(Search::IncludeInactive)->GetTransform();
+    EXPECT_EQ(Vec2(face.Position()), Vec2(130 - 450, 700 - 230));
+    EXPECT_EQ(face.Size(), Vec2(20, 20));
+
+    const auto other = View("bob")->Build();
+    EXPECT_EQ(other->GetComponentsInChildren<Skin>(Search::IncludeInactive).size(), 1U);
+    EXPECT_FALSE(other->GetComponentInChildren<HairSkin>(Search::IncludeInactive));
+}
+
+TEST_F(StoriesTest, TextsAreMeasuredInTheLabelsThatShowThem) {
+    Edit(ChapterFile, "Hello", std::string(30, 'i'));
+    Edit(ChapterFile, "en: No", "en: Certainly");
+    EXPECT_NO_THROW(Pack());
+    ExpectRefused({
+        {ChapterFile, std::string(30, 'i'), std::string(30, 'W'), "one.yaml:9: en: does not fit its box"},
+        {ChapterFile, "Нет", "Ни за что на свете и никогда", "one.yaml:16: ru: does not fit its box"},
+        {ChapterFile, "en: Yes", "en: Certainly", "one.yaml:15: en: does not fit its box"},
+        {ChapterFile, "Quiet", "静", "one.yaml:18: en: the font lacks one of these characters"},
+        {ChapterFile, "skip: {", "more: {ru: т, en: t}\n          skip: {",
+         "one.yaml:18: leave: there are buttons for only 3 answers"},
+    });
 }
 
 TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
@@ -156,8 +214,6 @@ TEST_F(StoriesTest, NamesTheFileAndTheLineOfWhatIsUnknownOrMissing) {
         {ChapterFile, "en: Well?", "en:", "one.yaml:13: en: expected a text"},
         {ChapterFile, "News", std::string(91, 'n'), "one.yaml:18: en: 91 characters, where there is room for 90"},
         {ChapterFile, "price: 3", "price: -3", "one.yaml:15: price: must not be negative"},
-        {ChapterFile, "skip: {", "more: {ru: т, en: t}\n          skip: {",
-         "one.yaml:14: answers: there are buttons for 3"},
         {StoryFile, "figure: ann", "figure: bob", "story.yaml:5: figure: there is no figure \"bob\""},
         {StoryFile, "gown:", "cape:", "story.yaml:10: cape: a figure of the heroine lacks this"},
         {StoryFile, "Second", "Eighth", "story.yaml:1: id: expected one of"},

@@ -21,6 +21,8 @@ public:
     /// Lets the buttons appear one after another.
     float DelayAnimation = 0;
 
+    Label& Text() const { return *_text; }
+
     virtual void Show(const Answer& answer, const Asset<Language>& l);
     /// Ends the animations and puts the button's look back.
     void Clear() const;

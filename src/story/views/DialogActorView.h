@@ -26,6 +26,8 @@ public:
     void ShowActor(const Sentence& data, bool ignoreAnimation, const Asset<Language>& l);
     void DisableAll();
 
+    DialogSentenceView& SentenceViewAt(ActorPosition position) const { return SlotAt(position).Text; }
+
 private:
     struct Slot {
         dusk::ChapterSkinHandler& Figure;

@@ -9,7 +9,6 @@ namespace {
 
 /// The base face, which has no overlay.
 constexpr const char* NeutralEmotion = "Neutral";
-constexpr std::size_t AnswerButtons = 3;
 constexpr std::size_t MaxMessage = 90;
 constexpr std::size_t MaxPopup = 140;
 
@@ -66,8 +65,8 @@ private:
             CheckLook(view.Look);
         }
         const bool isCentered = speaker.Side == ActorPosition::Center;
-        _story.Lines.push_back({&_line, &speaker.Views.front().Bundle,
-                                isCentered ? speaker.Side : _sentence.ActorPosition, _sentence.IsItalic});
+        _story.Lines.push_back(
+            {&_line, isCentered ? speaker.Side : _sentence.ActorPosition, speaker.IsNamed, _sentence.IsItalic});
     }
 
     void CheckLook(const Figure* look) const {
@@ -142,9 +141,6 @@ private:
 
     void ReadAnswers() {
         const YamlNode& answers = _line.Optional("answers");
-        if (answers.Entries().size() > AnswerButtons) {
-            answers.Fail(fmt::format("there are buttons for {} answers", AnswerButtons));
-        }
         const ScriptLabels labels("answer", _sentence.Id, answers);
         for (const YamlNode& node : answers.Entries()) {
             node.AllowOnly({"ru", "en", "price", "points", "next", "scene", "chapter", "end"});

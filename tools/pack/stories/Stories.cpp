@@ -5,6 +5,7 @@
 #include "pack/stories/ChapterCompiler.h"
 #include "pack/stories/StoryBundles.h"
 #include "pack/stories/StoryDraft.h"
+#include "pack/stories/TextFit.h"
 #include "pack/support/PackFaults.h"
 
 namespace dusk {
@@ -21,6 +22,7 @@ PackOutput PackStory(const std::filesystem::path& folder, const PackedMedia& med
         output.AddConfig(name, config);
     }
     PackStoryBundles(*story, prefabs, output);
+    output.Checks.emplace_back([story, &prefabs] { CheckTextFit(*story, prefabs); });
     return output;
 }
 

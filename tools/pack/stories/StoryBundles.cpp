@@ -22,6 +22,10 @@ constexpr const char* ActorPrefab = "story/actor-view";
 constexpr const char* EnvironmentPrefab = "story/environment";
 constexpr const char* CommonPrefab = "story/common";
 
+Json ActorArguments(const Json& figure, bool isMain, bool isNamed) {
+    return {{"figure", figure}, {"main", isMain}, {"named", isNamed}};
+}
+
 class BundlePacker {
 public:
     BundlePacker(std::string id, const PrefabLibrary& prefabs, PackOutput& output)
@@ -39,18 +43,11 @@ public:
     void PackActor(const WantedBundle& view, const StoryCast& cast) {
         FileSet files;
         const bool isMain = view.Actor->IsMain();
-        if (!_prefabs.Contains(ActorPrefab)) {
-            return;
-        }
         const Json figure = view.Look ? BuildFigureObjects(*view.Look, isMain, cast, files) : Json::array();
-        PackTemplate(ActorPrefab, {{"figure", figure}, {"main", isMain}, {"named", view.Actor->IsNamed}},
-                     std::move(files));
+        PackTemplate(ActorPrefab, ActorArguments(figure, isMain, view.Actor->IsNamed), std::move(files));
     }
 
     void PackTemplate(const std::string& prefab, const Json& arguments, FileSet files) {
-        if (!_prefabs.Contains(prefab)) {
-            return;
-        }
         const std::string source = _prefabs.FileOf(prefab);
         Blame(source, [&] {
             Json document = _prefabs.PackPrefab(prefab, arguments);
@@ -89,6 +86,11 @@ void PackStoryBundles(const StoryDraft& story, const PrefabLibrary& prefabs, Pac
             break;
         }
     }
+}
+
+Prefab BareActorView(const PrefabLibrary& prefabs, bool isNamed) {
+    return {prefabs.FileOf(ActorPrefab),
+            prefabs.PackPrefab(ActorPrefab, ActorArguments(Json::array(), false, isNamed))};
 }
 
 void PackCommonBundle(const PrefabLibrary& prefabs, PackOutput& output) {

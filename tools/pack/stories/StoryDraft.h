@@ -19,9 +19,8 @@ struct WantedBundle {
 /// A line of a script, kept to be measured once the views are packed.
 struct SpokenLine {
     const YamlNode* Source;
-    /// A bundle of the speaker's.
-    const std::string* View;
     ActorPosition Side;
+    bool IsNamed;
     bool IsItalic;
 };
 
