@@ -11,6 +11,8 @@
 #include "sandbox/StandIns.h"
 #include "sandbox/ads/TestAdNetwork.h"
 #include "sandbox/store/TestStore.h"
+#include "screens/look/PlayerPreferenceView.h"
+#include "story/routing/RouterNavigation.h"
 
 namespace dusk {
 namespace {
@@ -27,6 +29,8 @@ void ProvideOutsideWorld(Deployment deployment) {
 void ProvideUpwardCalls() {
     Provide<ICosmeticFlags, SavedCosmeticFlags>();
     Provide<ICloudSaves, KestalCloudSaves>();
+    Provide<INavigation, RouterNavigation>();
+    Provide<ILookScreen, PreferenceLookScreen>();
 }
 
 } // namespace

@@ -8,3 +8,13 @@ inline constexpr int MainMenu = 1;
 inline constexpr int FirstStory = 2;
 
 } // namespace dusk::SceneIndex
+
+/// The scenes that are opened by name.
+namespace dusk::SceneName {
+
+inline constexpr const char* MainMenu = "MainMenu";
+inline constexpr const char* SelectStory = "SelectStory";
+inline constexpr const char* Loading = "TransitionScene";
+inline constexpr const char* LookChoice = "PlayerPreferenceScene";
+
+} // namespace dusk::SceneName

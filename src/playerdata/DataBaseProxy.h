@@ -68,6 +68,10 @@ public:
     /// nothing is called back.
     void UpdateProxy(UserData newLogin, ConfirmLogin confirm, RenewToken updateToken, Action itWasDeleted,
                      LoginCallback callBack);
+    /// Whether `Login` would go ahead with a record of this kind, and so call back.
+    bool AcceptsLogin(UserData::LoginProvider kind) const {
+        return !_data || (kind != UserData::LoginProvider::None && !IsLogin());
+    }
     /// Lets the next `Login` start afresh.
     void ClearLoginFroRetry() { _data.reset(); }
 

@@ -1,11 +1,12 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/scene/Registration.h"
+#include "screens/look/PlayerPreferenceView.h"
 
 namespace dusk {
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
-    Register<>(registry);
+    Register<PlayerPreferenceView>(registry);
 }
 
 } // namespace dusk

@@ -1,5 +1,6 @@
 #include "story/StoryComponents.h"
 
+#include "content/model/ContentGraph.h"
 #include "engine/scene/Registration.h"
 #include "story/admin/AdminPanel.h"
 #include "story/admin/DebugButton.h"
@@ -28,6 +29,11 @@
 #include "story/views/DialogButtonView.h"
 #include "story/views/DialogButtonViewPaid.h"
 #include "story/views/DialogSentenceView.h"
+#include "story/routing/LoadingBar.h"
+#include "story/routing/SceneTransition.h"
+#include "story/startup/FirstLoad.h"
+#include "story/startup/FirstScene.h"
+#include "story/startup/MenuStorySelector.h"
 
 namespace dusk {
 
@@ -39,6 +45,8 @@ void RegisterStoryComponents(ComponentRegistry& registry) {
              FishEyeModifier, HapticSystem, PostEffect, PropertyRendererAnimationFloat, SetCanvasToCamera>(registry);
     Register<AccessoriesSkin, ChapterSkinHandler, CharacterAppearAnimation, Skin, HairSkin, EmotionSkin>(registry);
     Register<DialogActorView, DialogAnswerView, DialogButtonView, DialogButtonViewPaid, DialogSentenceView>(registry);
+    Register<FirstLoad, FirstScene, MenuStorySelector>(registry);
+    Register<LoadingBar, SceneTransition>(registry);
 }
 
 } // namespace dusk

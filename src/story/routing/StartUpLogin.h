@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Action.h"
+
+namespace dusk {
+
+/// One attempt to replay the saved login.
+struct StartUpLogin {
+    /// The failure with a network at which the attempts end.
+    static constexpr int MaxFailures = 11;
+    static constexpr float RetrySeconds = 1;
+
+    /// How many attempts before this one failed while a network was reachable.
+    int Failures = 0;
+    Action OnLoggedIn;
+    /// Makes the next attempt, given the new count.
+    std::function<void(int failures)> Retry;
+};
+
+/// Calls one of the attempt's two callbacks, perhaps at once. Or it opens the main menu for local play: when the
+/// account has been deleted, and behind the server-error panel when the attempts are used up.
+void LogInAtStartUp(StartUpLogin attempt);
+
+} // namespace dusk
