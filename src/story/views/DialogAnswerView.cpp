@@ -57,14 +57,13 @@ void DialogAnswerView::SetAnswers(const Sentence& data, const Asset<Language>& l
     SetCheckForInput(data.Answers().IsEmpty());
 }
 
-bool DialogAnswerView::TakeAnswer() {
-    return Group().Alpha() > 0 && !std::exchange(_isAnswered, true);
-}
-
 void DialogAnswerView::OnEnable() {
     Group().KillTweens();
     Group().SetAlpha(0);
     Group().FadeTo(1, FadeTime).SetDelay(AppearDelay);
+    // A player who is tapping through the lines must not choose, or pay for, an answer that they have not seen.
+    Group().SetInteractable(false);
+    After(AppearDelay, [this] { Group().SetInteractable(true); });
     SetCheckForInput(_checkForInput);
 }
 

@@ -14,9 +14,8 @@ class DialogAnswerView final : public Component, public IInject {
 public:
     void SetAnswers(const Sentence& data, const Asset<Language>& l);
 
-    /// Gives the sentence's one answer to the button that asks first. False once it is taken, and while the panel is
-    /// still invisible: a player who is tapping through the lines must not choose, or pay for, what they have not seen.
-    bool TakeAnswer();
+    /// Gives the sentence's one answer to the button that asks first.
+    bool TakeAnswer() { return !std::exchange(_isAnswered, true); }
     /// Lets the player choose again, as the answer could not be paid for.
     void ReturnAnswer() { _isAnswered = false; }
 
