@@ -20,20 +20,21 @@
 #include "story/effects/PostEffect.h"
 #include "story/effects/PropertyRendererAnimationFloat.h"
 #include "story/effects/SetCanvasToCamera.h"
+#include "story/ending/EndOfChapter.h"
+#include "story/routing/LoadingBar.h"
+#include "story/routing/SceneTransition.h"
 #include "story/skins/AccessoriesSkin.h"
 #include "story/skins/ChapterSkinHandler.h"
 #include "story/skins/CharacterAppearAnimation.h"
 #include "story/skins/Skin.h"
+#include "story/startup/FirstLoad.h"
+#include "story/startup/FirstScene.h"
+#include "story/startup/MenuStorySelector.h"
 #include "story/views/DialogActorView.h"
 #include "story/views/DialogAnswerView.h"
 #include "story/views/DialogButtonView.h"
 #include "story/views/DialogButtonViewPaid.h"
 #include "story/views/DialogSentenceView.h"
-#include "story/routing/LoadingBar.h"
-#include "story/routing/SceneTransition.h"
-#include "story/startup/FirstLoad.h"
-#include "story/startup/FirstScene.h"
-#include "story/startup/MenuStorySelector.h"
 
 namespace dusk {
 
@@ -45,6 +46,7 @@ void RegisterStoryComponents(ComponentRegistry& registry) {
              FishEyeModifier, HapticSystem, PostEffect, PropertyRendererAnimationFloat, SetCanvasToCamera>(registry);
     Register<AccessoriesSkin, ChapterSkinHandler, CharacterAppearAnimation, Skin, HairSkin, EmotionSkin>(registry);
     Register<DialogActorView, DialogAnswerView, DialogButtonView, DialogButtonViewPaid, DialogSentenceView>(registry);
+    Register<EndOfChapter>(registry);
     Register<FirstLoad, FirstScene, MenuStorySelector>(registry);
     Register<LoadingBar, SceneTransition>(registry);
 }

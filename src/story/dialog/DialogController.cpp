@@ -150,6 +150,10 @@ void DialogController::MakeMove(const ProgressData& current, const StoryMove& mo
         Log::Message("End of book");
         OpenEndOfChapter();
     }
+    if (_isEnd) {
+        // The reward that the end screen has parked reaches the disk with the position that earned it.
+        DataBaseProxy::Instance().SaveLocal();
+    }
 }
 
 void DialogController::Count(StoryMove::Counter counter) const {
