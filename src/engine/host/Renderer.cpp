@@ -44,13 +44,20 @@ public:
         if (!_plannedFor || !Device.Pictures().AreReady()) {
             return;
         }
-        const Rect box = Letterbox(_plannedFor->WindowSize);
-        RenderTexture screen(static_cast<int>(box.Size.x), static_cast<int>(box.Size.y));
-        Device.Targets().MapToWindow(screen, PixelSize(box.Min));
-        Execute(_plan, screen);
+        DrawToWindow();
         _window.Present();
         _isStale = false;
         ++FramesDrawn;
+    }
+
+    /// Software GL spends as long on preparing its first draws as the first pictures take to decode. Drawing what is
+    /// there already, without showing it, lets the two overlap. False when there was no need.
+    bool WarmUpOnce() {
+        if (!_plannedFor || FramesDrawn > 0 || std::exchange(_isWarm, true)) {
+            return false;
+        }
+        DrawToWindow();
+        return true;
     }
 
     Bitmap Capture(PixelSize size) {
@@ -84,6 +91,13 @@ private:
             Device.Pictures().Want(stage.List);
         }
         return plan;
+    }
+
+    void DrawToWindow() {
+        const Rect box = Letterbox(_plannedFor->WindowSize);
+        RenderTexture screen(static_cast<int>(box.Size.x), static_cast<int>(box.Size.y));
+        Device.Targets().MapToWindow(screen, PixelSize(box.Min));
+        Execute(_plan, screen);
     }
 
     void Execute(const FramePlan& plan, RenderTexture& screen) {
@@ -124,6 +138,7 @@ private:
     std::optional<Cause> _plannedFor;
     /// The window does not show the plan.
     bool _isStale = true;
+    bool _isWarm = false;
     std::array<std::unique_ptr<RenderTexture>, 2> _scratch;
 };
 
@@ -132,11 +147,11 @@ Renderer::Renderer(Window& window) : _implementation(std::make_unique<Implementa
 Renderer::~Renderer() = default;
 
 bool Renderer::DrawIfChanged() {
-    const bool hasChanged = Prepare();
-    if (hasChanged) {
+    const bool isReady = Prepare() || (_implementation->WarmUpOnce() && Prepare());
+    if (isReady) {
         Draw();
     }
-    return hasChanged;
+    return isReady;
 }
 
 bool Renderer::Prepare() {

@@ -51,6 +51,12 @@ public:
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// For the rest of the process. Mesa loses memory each time it is unloaded, which a leak checker would lay at our door.
+void KeepDriverLoaded() {
+    [[maybe_unused]] static const bool isKept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 PixelSize FitToDisplay(PixelSize size) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
@@ -97,7 +103,9 @@ Window::Window(const std::string& title, PixelSize size) : _native(std::make_uni
     SDL_StopTextInput();
 }
 
-Window::Window(Offscreen, PixelSize size) : _native(std::make_unique<Native>("", size, true)) {}
+Window::Window(Offscreen, PixelSize size) : _native(std::make_unique<Native>("", size, true)) {
+    KeepDriverLoaded();
+}
 
 Window::~Window() = default;
 

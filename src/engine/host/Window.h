@@ -18,6 +18,7 @@ public:
     /// Opens a resizable window, smaller than `size` if the display is. Throws, with one clear line, when it cannot.
     explicit Window(const std::string& title, PixelSize size = DefaultWindowSize);
     /// A window that nobody sees and that needs no display, for screenshots and measurements.
+    /// A process that has made one can open no visible window afterwards.
     explicit Window(Offscreen, PixelSize size = DefaultWindowSize);
     ~Window();
 

@@ -23,17 +23,17 @@ using Rgb = glm::ivec3;
 
 constexpr const char* Backdrop = R"("Image": {"sprite": "startup"})";
 
-/// A source whose every file has the same contents.
-struct OneFile final : AssetSource {
-    explicit OneFile(Bytes contents) : Contents(std::move(contents)) {}
-    bool Contains(const std::string&) const override { return true; }
-    Bytes Read(const std::string&) const override { return Contents; }
+struct MemoryFiles final : AssetSource {
+    bool Contains(const std::string& file) const override { return Files.contains(file); }
+    Bytes Read(const std::string& file) const override { return Files.at(file); }
 
-    Bytes Contents;
+    std::map<std::string, Bytes> Files;
 };
 
 Asset<Picture> PictureOf(Bytes contents) {
-    return FindAsset<Picture>("made", std::make_shared<OneFile>(std::move(contents)));
+    const auto source = std::make_shared<MemoryFiles>();
+    source->Files[Picture::PathOf("made")] = std::move(contents);
+    return FindAsset<Picture>("made", source);
 }
 
 struct ShaderEffect final : Component, IImageEffect {
@@ -212,6 +212,20 @@ TEST_F(RendererTest, ACameraShowsSpritesAtAHundredPixelsAUnit) {
     EXPECT_EQ(ColorAt({0, 20}), Rgb(0, 0, 255));
     EXPECT_EQ(ColorAt({0, -20}), Rgb(255, 0, 0));
     EXPECT_EQ(ColorAt({0, -940}), Rgb(255, 0, 0));
+}
+
+TEST_F(RendererTest, ASpriteFollowsItsSharedMaterial) {
+    const auto source = std::make_shared<MemoryFiles>();
+    source->Files = {{"configs/glow.json", R"({"Shader": "glow", "Vectors": {"_Glow": [0, 1, 0, 1]}})"},
+                     {"shaders/glow.frag", "uniform vec4 _Glow; void main() { fragColor = _Glow * tint; }"}};
+    Load({Box("Eye", {}, {}, R"("Camera": {})")});
+    Prefab("tile", Box("Tile", {}, {}, R"("SpriteRenderer": {"sprite": "ui/round", "material": "glow"})"), source)
+        .Instantiate(Scenes().Root());
+    EXPECT_EQ(ColorAt({}), Rgb(0, 255, 0));
+    Play();
+    Find<SpriteRenderer>("Tile").SharedMaterial()->SetVector("_Glow", {0, 0, 1, 1});
+    EXPECT_EQ(Play(3), 1u);
+    EXPECT_EQ(ColorAt({}), Rgb(0, 0, 255));
 }
 
 TEST_F(RendererTest, EffectsCoverCameraCanvasesButNotOverlaysAndRestWhileTheirMaterialDoes) {

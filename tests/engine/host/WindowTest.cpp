@@ -62,8 +62,17 @@ TEST(WindowOpeningTest, WithoutADisplayItSaysSo) {
     const ScopedVariable x11("DISPLAY", "");
     const ScopedVariable wayland("WAYLAND_DISPLAY", "none");
     const ScopedVariable driver("SDL_VIDEODRIVER", "");
-    EXPECT_THAT([] { Window window("Test"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("There is no display")));
+    const auto open = [] {
+        try {
+            const Window window("Test");
+        } catch (const std::runtime_error& failure) {
+            std::fputs(failure.what(), stderr);
+            std::_Exit(1);
+        }
+    };
+    // In a process of its own, which no other test has given a hidden window.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(open(), testing::ExitedWithCode(1), "There is no display");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
 
     /// For a target in the window this clears the whole window.
     void Clear(const RenderTexture& target, const Color& color);
-    /// The list's pictures must have been wanted, and be ready.
+    /// The list's pictures must have been wanted; those that are not ready are left out.
     void Draw(const DrawList& list, const RenderTexture& target);
     Bitmap Read(const RenderTexture& target);
 
@@ -44,7 +44,7 @@ private:
         bool operator==(const State&) const = default;
     };
 
-    /// Nothing for an item whose picture could not be decoded.
+    /// Nothing for an item whose picture is not there.
     std::optional<State> StateOf(const DrawItem& item);
     GLuint GlyphTexture();
     void UploadVertices(const std::vector<Vertex>& vertices);
