@@ -175,7 +175,7 @@ Json PrefabLibrary::PackObject(Json source, int depth) const {
         }
         return packed;
     } catch (const DataError& failure) {
-        if (!name.is_string() || name == "") {
+        if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
             throw;
         }
         throw DataError(fmt::format("{}: {}", name.get<std::string>(), failure.what()));
