@@ -12,7 +12,8 @@ constexpr float RefreshSeconds = 1;
 
 } // namespace
 
-void TextViewLocalization::OnEnable() {
+void TextViewLocalization::Refresh() {
+    _refresh.Stop();
     _refresh = StartRoutine(KeepRefreshed());
 }
 

@@ -12,8 +12,11 @@ public:
     Asset<DialogLocalizationConfig> Config;
     std::string ID;
 
+    /// Shows the text at once, for when the player is watching the language change.
+    void Refresh();
+
 private:
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
     void OnDisable() override { _refresh.Stop(); }
 
     Routine KeepRefreshed();
