@@ -51,6 +51,11 @@ void Shot(CommandCall& call) {
     }
 }
 
+void Where(CommandCall& call) {
+    const PixelSize pixel(call.Game.Where(call.Argument) / ScreenSize * Vec2(DefaultWindowSize));
+    call.Answer = fmt::format("{} {}", pixel.x, DefaultWindowSize.y - pixel.y);
+}
+
 void SetNetwork(CommandCall& call) {
     using enum NetworkReachability;
     call.Game.Phone->Network =
@@ -113,6 +118,7 @@ constexpr Command AllCommands[] = {
     {"tap-screen", "", "press and release on the background", [](Call c) { c.Game.TapScreen(); }},
     {"dump", "", "print the scene, visible texts and pressable buttons",
      [](Call c) { c.Answer = DumpJson(c.Game.Dump()); }},
+    {"where", "TARGET", "print the pixel of the default window that a tap on it would land on", Where},
     {"shot", "FILE.png [W H]", "save the picture", Shot},
     {"pages", "", "print the web pages opened so far",
      [](Call c) { c.Answer = ToJsonText(c.Game.Phone->OpenedPages); }},

@@ -115,12 +115,16 @@ std::optional<Vec2> Driver::TapPoint(std::string_view target) {
     return std::nullopt;
 }
 
-void Driver::Tap(std::string_view target) {
+Vec2 Driver::Where(std::string_view target) const {
     const auto point = TapPoint(target);
     if (!point) {
         throw std::runtime_error(fmt::format("{} is {}", target, IsShown(target) ? "out of reach" : "not shown"));
     }
-    TapAt(*point);
+    return *point;
+}
+
+void Driver::Tap(std::string_view target) {
+    TapAt(Where(target));
 }
 
 void Driver::TapWhenReady(std::string_view target) {

@@ -48,6 +48,8 @@ public:
     /// Taps the picture, above the text and below the top bar.
     void TapScreen();
     void TapAt(Vec2 position);
+    /// Where `Tap` would tap.
+    Vec2 Where(std::string_view target) const;
 
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);

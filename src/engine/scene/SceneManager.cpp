@@ -62,6 +62,7 @@ void SceneManager::ApplyRequest() {
         return;
     }
     const Request request = *std::exchange(_request, std::nullopt);
+    Log::Message("Opening the scene {}", request.Info.Name);
     _world.ReplaceScene(request.Scene->Build(), [&] { _active = request.Info; });
     ActiveSceneChanged.Invoke(_active);
     _world.StartNewComponents();
