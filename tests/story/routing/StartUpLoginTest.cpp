@@ -1,0 +1,99 @@
+#include "story/routing/StartUpLogin.h"
+
+#include "engine/core/GameTime.h"
+#include "engine/io/Files.h"
+#include "playerdata/DataBaseProxy.h"
+#include "sandbox/accounts/TestToken.h"
+#include "sandbox/servers/LocalServices.h"
+#include "support/RoutingFixture.h"
+
+namespace dusk {
+namespace {
+
+using LoginProvider = UserData::LoginProvider;
+
+class StartUpLoginTest : public RoutingFixture {
+protected:
+    StartUpLoginTest() { LaunchToFirstChoice(); }
+
+    void RelaunchAs(LoginProvider kind, std::string token, std::string userId = {}) {
+        DataBaseProxy::SetSavedUser({.UserId = std::move(userId), .LoginType = kind, .Token = std::move(token)});
+        Launch();
+    }
+
+    void RelaunchWithTheServiceDown() {
+        RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
+        Service<LocalServices>().Down.SaveService = true;
+    }
+
+    void UntilFailures(int count) {
+        Until([&] { return Failures() >= count; }, "failed logins");
+    }
+
+    int Failures() const { return Logged.Count("Try again: "); }
+};
+
+TEST_F(StartUpLoginTest, TheEleventhPacedFailureShowsThePanelWhichLeadsToLocalPlay) {
+    RelaunchWithTheServiceDown();
+    UntilFailures(10);
+    EXPECT_GE(Time().Elapsed(), 9 * StartUpLogin::RetrySeconds);
+    EXPECT_FALSE(IsShown("CloseServerError"));
+
+    Until("CloseServerError");
+    Wait(3);
+    EXPECT_EQ(Failures(), 10);
+    EXPECT_THAT(Logged.TakeErrors(), testing::Contains("Tried 10 times, give server error popup"));
+    Tap("CloseServerError");
+    UntilScene(SceneName::MainMenu);
+    EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(DataBaseProxy::SavedUser().LoginType, LoginProvider::Facebook);
+}
+
+TEST_F(StartUpLoginTest, FailuresWithoutANetworkAreNotCountedAndALaterAttemptLogsIn) {
+    RelaunchWithTheServiceDown();
+    UntilFailures(1);
+    Phone->Network = NetworkReachability::NotReachable;
+    Wait(15 * StartUpLogin::RetrySeconds);
+    EXPECT_EQ(Failures(), 1);
+    EXPECT_FALSE(IsShown("CloseServerError"));
+
+    Phone->Network = NetworkReachability::LocalArea;
+    Service<LocalServices>().Down.SaveService = false;
+    UntilScene(SceneName::SelectStory);
+    EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+    Logged.TakeErrors();
+}
+
+TEST_F(StartUpLoginTest, ANewerRequestEndsTheRetries) {
+    RelaunchWithTheServiceDown();
+    UntilFailures(1);
+    SceneTransition::LoadStory(Story("Fourth"));
+    TapWhenReady("NextLook");
+    Wait(3 * StartUpLogin::RetrySeconds);
+    EXPECT_EQ(Failures(), 1);
+    EXPECT_TRUE(IsShown("\"Mira with a crown of curls\""));
+    Logged.TakeErrors();
+}
+
+TEST_F(StartUpLoginTest, AGoogleLoginIsRenewedOrElseGivesLocalPlayForThisRun) {
+    RelaunchAs(LoginProvider::Google, "expired");
+    UntilScene(SceneName::SelectStory);
+    EXPECT_THAT(Logged.TakeErrors(), testing::Contains("Something went wrong with login"));
+    EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+
+    WriteFileAtomically(Data.Path() / "test-google-account", "clara");
+    Launch();
+    UntilScene(SceneName::SelectStory);
+    EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(SocialIdOf(DataBaseProxy::SavedUser().Token), "google-clara");
+}
+
+TEST_F(StartUpLoginTest, ADeletedAccountOpensTheMenuWithTheOfferToSignInAgain) {
+    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"), "404");
+    UntilScene(SceneName::MainMenu);
+    Until("\"Sign in again\"");
+    EXPECT_EQ(DataBaseProxy::SavedUser().LoginType, LoginProvider::None);
+}
+
+} // namespace
+} // namespace dusk
