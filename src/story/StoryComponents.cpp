@@ -35,6 +35,7 @@
 #include "story/views/DialogButtonView.h"
 #include "story/views/DialogButtonViewPaid.h"
 #include "story/views/DialogSentenceView.h"
+#include "story/wardrobe/CharacterCosmeticsView.h"
 
 namespace dusk {
 
@@ -46,7 +47,7 @@ void RegisterStoryComponents(ComponentRegistry& registry) {
              FishEyeModifier, HapticSystem, PostEffect, PropertyRendererAnimationFloat, SetCanvasToCamera>(registry);
     Register<AccessoriesSkin, ChapterSkinHandler, CharacterAppearAnimation, Skin, HairSkin, EmotionSkin>(registry);
     Register<DialogActorView, DialogAnswerView, DialogButtonView, DialogButtonViewPaid, DialogSentenceView>(registry);
-    Register<EndOfChapter>(registry);
+    Register<CharacterCosmeticsView, EndOfChapter>(registry);
     Register<FirstLoad, FirstScene, MenuStorySelector>(registry);
     Register<LoadingBar, SceneTransition>(registry);
 }

@@ -24,6 +24,7 @@ void SentenceFollowUps::UpdateMessagesAndUnlocks() {
 void SentenceFollowUps::EndChapter() {
     CancelPending();
     _popupHandler->StopAll();
+    _cosmetics->ForceClose();
     if (CanvasActorsPopupMessage::Instance) {
         CanvasActorsPopupMessage::Instance->GetObject().SetActive(false);
     }
@@ -53,6 +54,9 @@ void SentenceFollowUps::ShowPopup(const Ref<Sentence>& sentence) {
                              Weak(this, [this, sentence] { OpenWardrobe(*sentence); }));
 }
 
-void SentenceFollowUps::OpenWardrobe(const Sentence&) const {}
+void SentenceFollowUps::OpenWardrobe(const Sentence& sentence) const {
+    _cosmetics->OpenDressWithId(sentence.OpenDress);
+    _cosmetics->OpenHairWithId(sentence.OpenHair);
+}
 
 } // namespace dusk

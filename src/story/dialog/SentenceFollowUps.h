@@ -4,6 +4,7 @@
 #include "framework/injection/Inject.h"
 #include "panels/popups/PopupHandler.h"
 #include "playerdata/DataHandler.h"
+#include "story/wardrobe/CharacterCosmeticsView.h"
 
 namespace dusk {
 
@@ -12,7 +13,7 @@ class SentenceFollowUps final : public Component, public IInject {
 public:
     /// Drops the last sentence's popup and its message if that has yet to appear, and schedules the saved sentence's.
     void UpdateMessagesAndUnlocks();
-    /// Takes down every message, popup and banner, shown or scheduled, for the rest of the scene.
+    /// Takes down the wardrobe and every message, popup and banner, shown or scheduled, for the rest of the scene.
     void EndChapter();
 
 private:
@@ -24,9 +25,10 @@ private:
     In<DataHandler> _dataHandler;
     In<ContentContainer> _content;
     Ref<PopupHandler> _popupHandler;
+    Ref<CharacterCosmeticsView> _cosmetics;
     RoutineHandle _messageRoutine;
 
-    BOOST_DESCRIBE_CLASS(SentenceFollowUps, (), (), (), (_dataHandler, _content, _popupHandler))
+    BOOST_DESCRIBE_CLASS(SentenceFollowUps, (), (), (), (_dataHandler, _content, _popupHandler, _cosmetics))
 };
 
 } // namespace dusk

@@ -1,6 +1,7 @@
 #include "story/views/DialogActorView.h"
 
 #include "framework/injection/MonoDI.h"
+#include "story/skins/ChosenLook.h"
 #include "story/views/DialogAnswerView.h"
 #include "story/views/TextLookup.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 bool IsForced(const std::string& itemId) {
     return !itemId.empty() && itemId != "NONE";
-}
-
-bool NeedsRepair(const std::vector<CosmeticItem>& items, const std::string& chosenId) {
-    return !items.empty() && std::ranges::find(items, chosenId, &CosmeticItem::Id) == items.end();
 }
 
 } // namespace
@@ -26,19 +23,9 @@ void DialogActorView::ShowActor(const Sentence& data, bool ignoreAnimation, cons
     if (!_config) {
         MonoDI::Instance->FixDependencies({this});
     }
-    RepairChosenLook();
+    RepairChosenLook(_config->CosmeticsConfig(), *_dataHandler);
     DisableAll();
     SetImage(data, ignoreAnimation, data.ActorEmotion, l);
-}
-
-void DialogActorView::RepairChosenLook() {
-    const CosmeticsConfig& catalogue = _config->CosmeticsConfig();
-    if (NeedsRepair(catalogue.DressItems, _dataHandler->DressId())) {
-        _dataHandler->SetDressId(catalogue.DressItems.front().Id);
-    }
-    if (NeedsRepair(catalogue.HairItem, _dataHandler->HairId())) {
-        _dataHandler->SetHairId(catalogue.HairItem.front().Id);
-    }
 }
 
 void DialogActorView::DisableAll() {

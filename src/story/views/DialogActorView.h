@@ -34,7 +34,6 @@ private:
         DialogSentenceView& Text;
     };
 
-    void RepairChosenLook();
     void SetImage(const Sentence& data, bool ignoreAnimation, const std::string& actorEmotion,
                   const Asset<Language>& l);
     Slot SlotAt(ActorPosition position) const;
