@@ -2,11 +2,8 @@
 #include "app/SettingsFile.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "support/ChildProgram.h"
 #include "support/EngineFixture.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -15,40 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ServicesProgramTest : public EngineFixture {
-protected:
-    ~ServicesProgramTest() override {
-        if (Process != 0) {
-            Stop(SIGKILL);
-        }
-    }
-
-    void Start() {
-        std::string program = fs::read_symlink("/proc/self/exe").replace_filename("duskmirror-services");
-        std::string option = "--data-dir=" + (Data / "shared").string();
-        char* const arguments[] = {program.data(), option.data(), nullptr};
-        ASSERT_EQ(posix_spawn(&Process, program.c_str(), nullptr, nullptr, arguments, environ), 0);
-        RunUntil([this] {
-            std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));
-            return fs::exists(SettingsFile);
-        });
-    }
-
-    /// Gives the status that the program ended with.
-    int Stop(int signal) {
-        int status = -1;
-        kill(Process, signal);
-        waitpid(std::exchange(Process, 0), &status, 0);
-        return status;
-    }
-
-    const fs::path SettingsFile = Data / "shared/settings.json";
-    pid_t Process = 0;
-};
+using ServicesProgramTest = EngineFixture;
 
 TEST_F(ServicesProgramTest, ServesTheGameThatReadsItsSettingsAndStopsCleanly) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ProvideServers(ReadSettingsFile(SettingsFile));
+    ChildProgram services("duskmirror-services", {"--data-dir", Data / "shared"});
+    ASSERT_THAT(services.ReadLine(), testing::StartsWith("Serving at"));
+    ProvideServers(ReadSettingsFile(Data / "shared/settings.json"));
     const auto& [cdn, saves] = std::tie(Deployed().Cdn, Deployed().SaveService);
 
     fs::recursive_directory_iterator bundle(App().StreamingFolder);
@@ -63,7 +32,7 @@ TEST_F(ServicesProgramTest, ServesTheGameThatReadsItsSettingsAndStopsCleanly) {
                   .Status,
               200);
     EXPECT_FALSE(fs::exists(Data / "local-services"));
-    EXPECT_EQ(Stop(SIGTERM), 0);
+    EXPECT_EQ(services.Stop(SIGTERM), 0);
 }
 
 } // namespace
