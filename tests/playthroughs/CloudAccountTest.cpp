@@ -73,7 +73,7 @@ protected:
     }
 
     static int DearestAnswer(const Sentence& line) {
-        const auto dearest = std::ranges::max_element(line.Answers(), {}, &Answer::Price);
+        const auto dearest = std::ranges::max_element(line.Answers(), {}, &Answer::AmountDiamodsToOpen);
         return line.Answers().IndexOf(*dearest);
     }
 

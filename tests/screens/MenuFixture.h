@@ -1,26 +1,14 @@
 #pragma once
 
-#include "content/model/ContentGraph.h"
-#include "engine/data/AssetLoading.h"
 #include "playerdata/DataBaseProxy.h"
-#include "playerdata/DataHandler.h"
-#include "support/GameFixture.h"
+#include "support/RoutingFixture.h"
 
 namespace dusk {
 
 /// A player who has given consent and read nothing. A test arranges the save, and then opens the menu.
-class MenuFixture : public GameFixture {
+class MenuFixture : public RoutingFixture {
 protected:
-    void SetUp() override {
-        Launch();
-        TapWhenReady("Accept");
-        UntilScene("SelectStory");
-    }
-
-    /// The shipped story. Changes to it last until the game quits.
-    static ContentGraph& StoryIn(const std::string& folder) {
-        return *FindAsset<ContentGraph>("stories/" + folder + "/graph");
-    }
+    void SetUp() override { LaunchToFirstChoice(); }
 
     static ProgressData StartOf(const Chapter& chapter) {
         return {chapter.Id, chapter.GetFirst()->Id, chapter.GetFirst()->GetFirst()->Id};

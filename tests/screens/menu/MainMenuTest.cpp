@@ -103,8 +103,8 @@ TEST_F(MainMenuTest, EachPageStartsItsOwnStoryAndTheMenuComesBackOnIt) {
 }
 
 TEST_F(MainMenuTest, EveryChaptersTextsFitItsCardInBothLanguages) {
-    for (const std::string folder : {"currentprogressdata", "second", "third", "fourth", "fifth", "sixth", "7th"}) {
-        const ContentGraph& story = StoryIn(folder);
+    for (const std::string& storyId : StoryIds) {
+        const ContentGraph& story = *Story(storyId);
         for (const Chapter& chapter : story.Chapters()) {
             for (const std::string& language : DataHandler::Languages()) {
                 DataHandler::SetCurrentLanguage(language);
@@ -121,7 +121,7 @@ TEST_F(MainMenuTest, EveryChaptersTextsFitItsCardInBothLanguages) {
 }
 
 TEST_F(MainMenuTest, AStartSkipsIgnoredScenesButNeverBackwardsOrForEver) {
-    ContentGraph& story = StoryIn("fourth");
+    ContentGraph& story = *Story("Fourth");
     const Chapter& chapter = story.Chapters()[0];
     const ContentList<SceneDialog>& scenes = chapter.SceneDialogs();
     const auto at = [&](int scene) { return ProgressData{chapter.Id, scenes[scene].Id, "kept"}; };

@@ -24,12 +24,12 @@ protected:
 
     static MenuStoryView& Flagship() { return *Scenes().FindAll<MenuStoryView>().at(StoryIndexOf("Fourth")); }
 
-    static const Chapter& FlagshipChapter(int index) { return StoryIn("fourth").Chapters()[index]; }
+    static const Chapter& FlagshipChapter(int index) { return Story("Fourth")->Chapters()[index]; }
 };
 
 TEST_F(MenuStoryViewTest, TheCardShowsThePanelForWhereThePlayerIs) {
-    const ContentList<Chapter>& fourth = StoryIn("fourth").Chapters();
-    const Chapter& unreleased = StoryIn("third").Chapters()[1];
+    const ContentList<Chapter>& fourth = Story("Fourth")->Chapters();
+    const Chapter& unreleased = Story("Third")->Chapters()[1];
     DataHandler::SetChapterUnlocked(fourth[1].Id);
     DataHandler::SetChapterUnlocked(fourth[3].Id);
     const ProgressData end = EndOf(fourth[3]);
@@ -47,7 +47,7 @@ TEST_F(MenuStoryViewTest, TheCardShowsThePanelForWhereThePlayerIs) {
         {"Fourth", StartOf(fourth[3]), "Play Restart"},
         {"Fourth", end, "Finished Restart"},
         {"Fourth", end, "Finished Restart", true},
-        {"Second", StartOf(StoryIn("second").Chapters()[1]), "Unlock"},
+        {"Second", StartOf(Story("Second")->Chapters()[1]), "Unlock"},
         {"Third", StartOf(unreleased), "ToBeContinued"},
         {"Third", StartOf(unreleased), "AdminEntry", true},
         {"7th", {}, "InDevelopment", true},
@@ -102,7 +102,7 @@ TEST_F(MenuStoryViewTest, AChapterCostsOneKeyOnceAndWithoutAKeyTheShopOpens) {
 }
 
 TEST_F(MenuStoryViewTest, AnAdminEntersAnUnreleasedChapterForFree) {
-    const Chapter& unreleased = StoryIn("third").Chapters()[1];
+    const Chapter& unreleased = Story("Third")->Chapters()[1];
     DataHandler::SetSave("Third", StartOf(unreleased));
     DataBaseProxy::Instance().SetBool(SaveKeys::IsAdmin, true);
     OpenMenu("Third");

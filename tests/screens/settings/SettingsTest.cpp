@@ -110,7 +110,7 @@ TEST_F(SettingsTest, ARepairEmptiesTheCacheAndTheStoryIsDownloadedAgain) {
 }
 
 TEST_F(SettingsTest, ACancelledOrFailedSignInLosesNothingAndCanBeTriedAgain) {
-    const ProgressData position = StartOf(StoryIn("fourth").Chapters()[1]);
+    const ProgressData position = StartOf(Story("Fourth")->Chapters()[1]);
     DataHandler::SetSave("Fourth", position);
     OpenInMenu();
     Player().SetSecondCurrency(33);
@@ -153,7 +153,7 @@ TEST_F(SettingsTest, AStrayLoginOrFailureLeavesASignedInPlayerOnTheAccount) {
 }
 
 TEST_F(SettingsTest, ASignInFromTheMenuRefreshesTheCards) {
-    DataHandler::SetSave("Fourth", StartOf(StoryIn("fourth").Chapters()[1]));
+    DataHandler::SetSave("Fourth", StartOf(Story("Fourth")->Chapters()[1]));
     MoveToNewDevice("Ada");
     OpenInMenu();
     SignIn("SignInGoogle", "Ada");
@@ -173,7 +173,7 @@ struct StoryLogin {
 class SettingsInStoryTest : public SettingsTest, public testing::WithParamInterface<StoryLogin> {
 protected:
     static void Arrange(int sentence, PrefabVariantType look) {
-        const Chapter& chapter = StoryIn("fourth").Chapters()[0];
+        const Chapter& chapter = Story("Fourth")->Chapters()[0];
         const SceneDialog& scene = *chapter.GetFirst();
         DataHandler::SetSave("Fourth", {chapter.Id, scene.Id, scene.Sentences()[sentence].Id});
         DataHandler::SetStoryPreference("Fourth", {look});
