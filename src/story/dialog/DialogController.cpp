@@ -1,8 +1,8 @@
 #include "story/dialog/DialogController.h"
 
-#include "panels/Navigation.h"
 #include "playerdata/DataBaseProxy.h"
 #include "story/dialog/PointsAnnouncement.h"
+#include "story/routing/SceneTransition.h"
 
 namespace dusk {
 namespace {
@@ -53,7 +53,7 @@ void DialogController::Begin() {
 void DialogController::CheckForAvailableContent() const {
     if (!DataBaseProxy::Instance().IsAdmin() &&
         !_content->GetChapter(_dataHandler->Save().CurrentChapter)->IsAvailable) {
-        Navigation().ReturnToMainMenu();
+        SceneTransition::OpenMainMenu();
     }
 }
 

@@ -2,8 +2,8 @@
 
 namespace dusk {
 
-void DialogView::ShowDialog(const Transform& position, const Prefab& actorView, Sentence& data, bool ignoreAnimation,
-                            const Asset<Language>& l, bool isForceCenter) {
+void DialogView::ShowDialog(const Transform& position, const Asset<Prefab>& actorView, Sentence& data,
+                            bool ignoreAnimation, const Asset<Language>& l, bool isForceCenter) {
     // The speaker's last sentence may never have been shown.
     const bool goesOn = ignoreAnimation && _actorView && _actorId == data.ActorId;
     if (!goesOn) {
@@ -17,27 +17,23 @@ void DialogView::ShowDialog(const Transform& position, const Prefab& actorView, 
     _actorView->ShowActor(data, goesOn, l);
 }
 
-void DialogView::ChangeSpeaker(const Transform& position, const Prefab& actorView) {
+void DialogView::ChangeSpeaker(const Transform& position, const Asset<Prefab>& actorView) {
     if (_actorView) {
         _actorView->GetObject().SetActive(false);
         if (_actorView != _mainDisabled) {
             _actorView->GetObject().Destroy();
         }
     }
-    const bool isMain = IsMainCharacter(actorView);
-    if (isMain && _mainDisabled) {
+    if (IsMainCharacter(actorView)) {
         _actorView = _mainDisabled;
         _actorView->GetObject().SetActive(true);
         return;
     }
-    _actorView = actorView.Instantiate(position.GetObject()).GetComponent<DialogActorView>();
-    if (isMain) {
+    _actorView = actorView->Instantiate(position.GetObject()).GetComponent<DialogActorView>();
+    if (!_mainDisabled && _actorView->IsMainCharacter()) {
         _mainDisabled = _actorView;
+        _mainTemplate = actorView;
     }
-}
-
-bool DialogView::IsMainCharacter(const Prefab& actorView) {
-    return actorView.Template().GetComponent<DialogActorView>()->IsMainCharacter();
 }
 
 void DialogView::DisableActor() const {

@@ -14,21 +14,23 @@ public:
     void OnStart() override { _signalBus->Sub(this, &DialogView::OnEndOfChapter); }
 
     /// `actorView` is the speaker's template, and `ignoreAnimation` says that the same speaker goes on.
-    void ShowDialog(const Transform& position, const Prefab& actorView, Sentence& data, bool ignoreAnimation,
+    void ShowDialog(const Transform& position, const Asset<Prefab>& actorView, Sentence& data, bool ignoreAnimation,
                     const Asset<Language>& l, bool isForceCenter);
     /// Hides the slots of the current view, if there is one.
     void DisableActor() const;
 
-    static bool IsMainCharacter(const Prefab& actorView);
+    /// Whether the player's character was made from that template.
+    bool IsMainCharacter(const Asset<Prefab>& actorView) const { return _mainDisabled && actorView == _mainTemplate; }
 
 private:
     void OnDestroy() override;
     void OnEndOfChapter(OpenEndOfChapterSignal);
-    void ChangeSpeaker(const Transform& position, const Prefab& actorView);
+    void ChangeSpeaker(const Transform& position, const Asset<Prefab>& actorView);
 
     In<SignalBus> _signalBus;
     Ref<DialogActorView> _actorView;
     Ref<DialogActorView> _mainDisabled;
+    Asset<Prefab> _mainTemplate;
     /// Whose view `_actorView` is.
     std::string _actorId;
 

@@ -46,9 +46,9 @@ Task<bool> DisplaySequence::Show(bool isFirstTime, bool isSameCharacter) {
         co_await Seconds(FadeController::HalfFade());
         RebuildEnvironment(scene);
         co_await Seconds(FadeController::HalfFade());
-        ShowSpeaker(*view, *sentence, isSameCharacter);
+        ShowSpeaker(view, *sentence, isSameCharacter);
     } else {
-        ShowSpeaker(*view, *sentence, isSameCharacter);
+        ShowSpeaker(view, *sentence, isSameCharacter);
         if (scene != _scene) {
             RebuildEnvironment(scene);
         }
@@ -58,7 +58,7 @@ Task<bool> DisplaySequence::Show(bool isFirstTime, bool isSameCharacter) {
 
 void DisplaySequence::ReleaseSpeaker(const std::string& actorId) const {
     const std::string bundleId = ViewBundleOf(actorId);
-    if (const Asset<Prefab> view = _content->GetActorPrefab(bundleId); !view || !DialogView::IsMainCharacter(*view)) {
+    if (!_dialogView->IsMainCharacter(_content->GetActorPrefab(bundleId))) {
         _content->UnLoadActor(bundleId);
     }
 }
@@ -74,7 +74,7 @@ void DisplaySequence::PlaySounds(const SceneDialog& scene, const Sentence& sente
     }
 }
 
-void DisplaySequence::ShowSpeaker(const Prefab& view, Sentence& sentence, bool isSameCharacter) const {
+void DisplaySequence::ShowSpeaker(const Asset<Prefab>& view, Sentence& sentence, bool isSameCharacter) const {
     _dialogView->ShowDialog(*_actorPosition, view, sentence, isSameCharacter, _content->GetLanguage(),
                             _content->GetActor(sentence.ActorId).IsForceCenter);
 }

@@ -24,7 +24,7 @@ public:
 private:
     std::string ViewBundleOf(const std::string& actorId) const;
     void PlaySounds(const SceneDialog& scene, const Sentence& sentence) const;
-    void ShowSpeaker(const Prefab& view, Sentence& sentence, bool isSameCharacter) const;
+    void ShowSpeaker(const Asset<Prefab>& view, Sentence& sentence, bool isSameCharacter) const;
     /// Also fits the camera when the scene is another than the last one shown.
     void RebuildEnvironment(const Ref<SceneDialog>& scene);
     void RemoveEnvironment();
