@@ -158,19 +158,20 @@ TEST_F(LoadingRunTest, AStallWarnsUntilTheBundleComes) {
 }
 
 TEST_F(LoadingRunTest, AFullDiskAndAnEmptyDownloadBothSayThatNothingWasStored) {
+    Server.On(Ids[1], {{.Body = ""}});
+    Enter();
+    Until("NotDownloaded");
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(testing::HasSubstr("Not able to load")));
+
+    ServeEverything();
     Provide<ForceFileUtils::IPause, NoPause>();
     {
         const FullDisk full(AssetBundlePath::Cache());
-        Enter();
+        Tap("Retry");
+        EXPECT_FALSE(IsShown("NotDownloaded"));
         Until("NotDownloaded");
+        Logged.TakeErrors();
     }
-    Logged.TakeErrors();
-
-    Server.On(Ids[1], {{.Body = ""}});
-    Tap("Retry");
-    Until("NotDownloaded");
-    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(testing::HasSubstr("Not able to load")));
-    ServeEverything();
     Tap("Retry");
     UntilScene(StoryScene);
 }
