@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Raycast.h"
+#include "sandbox/servers/LocalServices.h"
 #include "support/RoutingFixture.h"
 
 namespace dusk {
@@ -38,6 +39,8 @@ protected:
 
 TEST_F(PanelLookTest, EachFitsInBothLanguagesAndLetsOnlyItsOwnButtonsBePressed) {
     LaunchToFirstChoice();
+    // A bundle that arrived would hide the loading scene's warnings.
+    Service<LocalServices>().Down.Cdn = true;
     for (const std::string& language : DataHandler::Languages()) {
         DataHandler::SetCurrentLanguage(language);
         Open(SceneName::MainMenu);
