@@ -8,6 +8,8 @@ namespace dusk {
 namespace {
 
 constexpr float FadeSeconds = 3;
+/// The button appears where the player has been tapping, and must not answer before it can be seen.
+constexpr float SecondsUntilButtonAnswers = 1;
 constexpr const char* VideoPlacement = "end_of_chapter";
 
 void ShowOnly(int index, std::initializer_list<Ref<GameObject>> objects) {
@@ -36,12 +38,18 @@ std::string EndOfChapter::GetText(const std::string& id) const {
 void EndOfChapter::OnEndOfChapter(OpenEndOfChapterSignal) {
     ApplyText();
     _signalBus->Fire(StopStoryMusicSignal{});
-    _root->SetActive(true);
-    FadeIn(*_canvasGroup, FadeSeconds);
+    Show();
     DataHandler::SetRewardHardCurrency(_amountOfReward);
     if (!PurchaseSystem::Instance()->IsSubscription()) {
         OfferVideo();
     }
+}
+
+void EndOfChapter::Show() {
+    _root->SetActive(true);
+    FadeIn(*_canvasGroup, FadeSeconds);
+    _canvasGroup->SetInteractable(false);
+    After(SecondsUntilButtonAnswers, [this] { _canvasGroup->SetInteractable(true); });
 }
 
 void EndOfChapter::ApplyText() {

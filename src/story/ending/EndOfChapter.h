@@ -28,6 +28,7 @@ public:
 
 private:
     void OnEndOfChapter(OpenEndOfChapterSignal);
+    void Show();
     void ApplyText();
     void ShowLayoutOf(int storyIndex) const;
     void OfferVideo() const;
