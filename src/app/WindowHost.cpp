@@ -38,20 +38,25 @@ WindowHost::WindowHost(const std::filesystem::path& dataFolder, const Deployment
 
 void WindowHost::Run() {
     while (!App().QuitRequested) {
-        Frame();
+        Play(WaitForFrame());
+        Draw();
     }
 }
 
-void WindowHost::Frame() {
-    std::this_thread::sleep_until(_nextFrame);
+float WindowHost::WaitForFrame() {
+    const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate;
+    _frameDue = std::max(_frameDue + period, Clock::now());
+    std::this_thread::sleep_until(_frameDue);
+
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
+    return std::min(elapsed.count(), LongestFrameSeconds);
+}
 
+void WindowHost::Play(float seconds) {
     _window.PumpEvents();
-    _game.Frame(std::min(elapsed.count(), LongestFrameSeconds));
-    _renderer.DrawIfChanged();
-
-    _nextFrame = std::max(now, _nextFrame + Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate);
+    _game.Frame(seconds);
+    _renderer.Prepare();
 }
 
 } // namespace dusk

@@ -17,9 +17,16 @@ public:
     /// Plays until the player or the game quits.
     void Run();
 
-    /// Waits until the next frame is due, then plays and draws it.
-    void Frame();
-    std::uint64_t FramesDrawn() const { return _renderer.FramesDrawn(); }
+    // The steps of a frame, apart for whoever measures them.
+
+    /// Waits until the next frame is due, and gives the game time that it covers.
+    float WaitForFrame();
+    /// Everything but GL: input, the game's frame and the plan of its picture.
+    void Play(float seconds);
+    /// False when the window keeps its picture.
+    bool Draw() { return _renderer.DrawIfChanged(); }
+
+    bool IsWorking() const { return _game.IsWorking(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -30,7 +37,7 @@ private:
     Window _window;
     Renderer _renderer;
     Clock::time_point _lastFrame = Clock::now();
-    Clock::time_point _nextFrame = _lastFrame;
+    Clock::time_point _frameDue;
 };
 
 } // namespace dusk

@@ -16,6 +16,8 @@ public:
     Workbench& operator=(const Workbench&) = delete;
     ~Workbench();
 
+    const std::filesystem::path& Folder() const { return _folder; }
+
     void Put(const std::string& file, const Bytes& contents) const;
     Bytes Get(const std::string& file) const;
 
