@@ -140,6 +140,7 @@ private:
     static std::string RequireStory();
 
     void Start() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationFocus(bool hasFocus) override;
 

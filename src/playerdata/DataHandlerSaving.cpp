@@ -46,6 +46,13 @@ void DataHandler::OnStart() {
     }
 }
 
+// At quit the engine flushes the preferences, but a cloud backend's values get into them only through this call.
+void DataHandler::OnDestroy() {
+    if (const auto& backend = DataBaseProxy::Instance().Backend()) {
+        backend->SaveLocal();
+    }
+}
+
 void DataHandler::CreditParkedReward() {
     Credit(RewardHardCurrency(), 0, [] { SetRewardHardCurrency(0); });
 }

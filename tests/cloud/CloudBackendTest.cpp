@@ -33,6 +33,14 @@ TEST_F(CloudBackendTest, ASaveDuringAnUploadOnlyWritesTheMirror) {
     EXPECT_EQ(StoredSave().IntData.at(SaveKeys::HardCurrency), 11);
 }
 
+TEST_F(CloudBackendTest, QuittingKeepsWhatWasWrittenSinceTheLastTimedSave) {
+    LoadScene(R"([{"name": "Services", "components": {"MonoDI": {}, "DataHandler": {}}}])", {"StartUp", 0});
+    Front().SetInt(SaveKeys::HardCurrency, 11);
+
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 11);
+}
+
 TEST_F(CloudBackendTest, AFailedUploadWaitsForThePanelAndDoesNotStopLaterOnes) {
     LoadScene(
         R"([{"name": "Error", "components": {"CanvasErrorServer": {"root": "Root"}}, "children": [{"name": "Root"}]}])");
