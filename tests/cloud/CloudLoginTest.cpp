@@ -66,6 +66,27 @@ TEST_F(CloudLoginTest, TheServersCopyWinsOnlyWhenItIsOverTwoSecondsNewer) {
     }
 }
 
+TEST_F(CloudLoginTest, AnUploadWhoseAnswerWasLostBeatsTheMirrorOnlyIfAnotherDeviceHasWrittenSince) {
+    const auto playOnAfterALostAnswer = [this](int gems) {
+        Clock->Advance(1min);
+        Server.Handle(UploadPath,
+                      [this](const ServerRequest& request) { return TestServer::Cut(AskService(request).Body); });
+        EXPECT_FALSE(Upload().IsSuccess);
+        SetGems(gems);
+        Heal();
+    };
+    SignInWithGems(10);
+    playOnAfterALostAnswer(11);
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 11);
+
+    playOnAfterALostAnswer(12);
+    LaunchOn("tablet");
+    SignInWithGems(20);
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 20);
+}
+
 TEST_F(CloudLoginTest, WithoutAMirrorOfItsOwnALoginTakesTheServersCopy) {
     SignInWithGems(10);
     for (const char* mirror :

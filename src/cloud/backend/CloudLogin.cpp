@@ -21,6 +21,12 @@ bool HasValues(const std::optional<UserDataInfoWeb>& save) {
     return save && !save->IsEmpty();
 }
 
+bool IsNewerThanMirror(const RequestResult& account) {
+    // This device's own upload is past the stamp when its answer was lost, yet holds nothing that the mirror lacks.
+    const bool isOwnUpload = Backend::IsUploadUnconfirmed() && account.CurrentDeviceId == Device().UniqueId();
+    return !isOwnUpload && account.LastUpdate - NewerMargin > Backend::LastUpdate();
+}
+
 } // namespace
 
 CloudLogin::CloudLogin(std::shared_ptr<KestalSaveServiceWeb2> backend, ConfirmLogin confirm, RenewToken needUpdateToken)
@@ -100,9 +106,7 @@ Routine CloudLogin::Relink() {
 
 bool CloudLogin::PreferMirrorTo(const RequestResult& account) {
     _backend->LoadPrefs();
-    const bool isServerNewer =
-        HasValues(account.UserDataInfoWeb) && account.LastUpdate - NewerMargin > Backend::LastUpdate();
-    if (isServerNewer) {
+    if (HasValues(account.UserDataInfoWeb) && IsNewerThanMirror(account)) {
         _backend->_webData.reset();
     }
     return HasValues(_backend->_webData);

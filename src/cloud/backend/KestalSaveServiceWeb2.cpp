@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* LastUpdateKey = "UpdateTime_Kestal";
 constexpr const char* LastRelinkKey = "LastTimeAskToRelink";
+constexpr const char* UnconfirmedUploadKey = "IsUploadUnconfirmed";
 
 DateTime ReadStamp(const char* key) {
     return ParseDateTime(Prefs().GetString(key)).value_or(MinDateTime);
@@ -61,10 +62,12 @@ bool KestalSaveServiceWeb2::GetBool(const std::string& id, bool defaultValue) co
 
 void KestalSaveServiceWeb2::Save(SaveCallback callBack) {
     Guarded([&] {
-        SaveToPrefs();
         if (_isSaving || !_webData) {
+            SaveToPrefs();
             return;
         }
+        Prefs().SetInt(UnconfirmedUploadKey, 1);
+        SaveToPrefs();
         SendUpdate(true, [self = shared_from_this(), callBack = std::move(callBack)](const ISaveResult& result) {
             self->_isSaving = false;
             CallIfSet(callBack, result);
@@ -110,6 +113,7 @@ void KestalSaveServiceWeb2::OnUploaded(const IResultByGetById& answer, const Sav
         return;
     }
     _user->LastUpdate = answer.LastUpdate;
+    Prefs().SetInt(UnconfirmedUploadKey, 0);
     SetLastUpdate(answer.LastUpdate);
 
     if (!answer.DeveloperUpdate) {
@@ -190,6 +194,10 @@ DateTime KestalSaveServiceWeb2::LastUpdate() {
 
 void KestalSaveServiceWeb2::SetLastUpdate(DateTime moment) {
     WriteStamp(LastUpdateKey, moment);
+}
+
+bool KestalSaveServiceWeb2::IsUploadUnconfirmed() {
+    return Prefs().GetInt(UnconfirmedUploadKey) == 1;
 }
 
 DateTime KestalSaveServiceWeb2::LastTimeAskToRelink() {

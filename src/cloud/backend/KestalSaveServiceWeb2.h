@@ -62,6 +62,8 @@ public:
     /// The service's time of the last upload that it accepted from this device, in whole seconds.
     static DateTime LastUpdate();
     static void SetLastUpdate(DateTime moment);
+    /// An upload has gone out since then, which the service may have stored without its answer ever arriving.
+    static bool IsUploadUnconfirmed();
     /// When the player was last asked to renew the Facebook token.
     static DateTime LastTimeAskToRelink();
     static void SetLastTimeAskToRelink(DateTime moment);

@@ -95,6 +95,7 @@ void ReadLookupAnswer(const ServiceCall& call, const ResultCallback& callback) {
     result.DeveloperUpdate = DeveloperUpdateOf(*account);
     result.SocialToken = account->social_token;
     result.SocialID = account->social_id;
+    result.CurrentDeviceId = account->current_device_id;
     CallIfSet(callback, result);
 }
 

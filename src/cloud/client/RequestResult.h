@@ -25,6 +25,8 @@ struct IResultByGetById : IResultWithLastUpdate {
     bool IsMissingUser = false;
     std::string SocialToken;
     std::string SocialID;
+    /// The device that holds the session, and so the one that wrote the save.
+    std::string CurrentDeviceId;
     std::optional<dusk::UserDataInfoWeb> UserDataInfoWeb;
 };
 
