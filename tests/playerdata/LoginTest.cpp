@@ -1,5 +1,6 @@
 #include "playerdata/PlayerDataFixture.h"
 #include "sandbox/StandIns.h"
+#include "services/SecureStorage.h"
 
 namespace dusk {
 namespace {
@@ -150,6 +151,26 @@ TEST_F(LoginTest, AFailedLoginPlaysLocallyKeepsTheSavedLoginAndCanBeTriedAgain) 
     CallOnce(Cloud->OnLoggedIn, CallbackLoginData{});
     EXPECT_THAT(Reports, ElementsAre("false", "false"));
     EXPECT_THROW(StartLogin(UserData::LoginProvider{4}), std::out_of_range);
+}
+
+TEST_F(LoginTest, ADamagedSavedLoginMeansLocalPlay) {
+    for (const char* text : {R"({"UserId":"acc)", R"({"UserId":"account","LoginType":9})", R"({"LoginType":-1})"}) {
+        Prefs().SetString("LoginUser", text);
+        EXPECT_THAT(DataBaseProxy::SavedUser(), testing::FieldsAre("", None, "", MinDateTime)) << text;
+    }
+}
+
+TEST_F(LoginTest, ATokenThatCannotBeProtectedIsLeftOutAndTheLoginStands) {
+    struct BrokenStorage : ISecureStorage {
+        std::string Protect(const std::string&) override { throw std::runtime_error("no key"); }
+        std::optional<std::string> Reveal(const std::string&) override { return std::nullopt; }
+    };
+    Provide<ISecureStorage, BrokenStorage>();
+    LogIn({.Success = true});
+
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("no key")));
+    EXPECT_THAT(Reports, ElementsAre("true"));
+    EXPECT_EQ(Prefs().GetString("LoginUser"), R"({"UserId":"account","LoginType":3,"Token":""})");
 }
 
 TEST_F(LoginTest, ProgressIsFoundLocallyOrInTheMirrorBeforeAnyLogin) {

@@ -23,6 +23,11 @@ struct DataBaseProxy::CloudLogin {
 
 UserData DataBaseProxy::SavedUser() {
     auto user = ReadStoredRecord<UserData>(SaveKeys::SavedLogin, Prefs().GetString(SaveKeys::SavedLogin, ""));
+    // `Login` throws for such a kind, which would keep the game on its start-up screen at every launch.
+    if (user.LoginType < LoginProvider::None || user.LoginType > LoginProvider::Google) {
+        ReportUnreadableRecord(SaveKeys::SavedLogin, DataError("there is no such login kind"));
+        return {};
+    }
     if (!user.Token.empty()) {
         const std::optional<std::string> token = SecureStorage().Reveal(user.Token);
         if (!token) {
