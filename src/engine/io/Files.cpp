@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace dusk {
 namespace {
@@ -16,8 +17,7 @@ constexpr unsigned SharedMode = 0666;
 constexpr unsigned OwnerOnlyMode = 0600;
 constexpr std::size_t SmallestReadBuffer = 4096;
 
-void WriteDurably(const std::filesystem::path& file, std::string_view bytes, unsigned mode) {
-    const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL, mode);
+void WriteDurably(const FileDescriptor& output, const std::filesystem::path& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(output.Get(), bytes.data(), bytes.size());
         if (written >= 0) {
@@ -29,6 +29,26 @@ void WriteDurably(const std::filesystem::path& file, std::string_view bytes, uns
     // Otherwise a power cut could leave the new name on an empty file.
     if (fdatasync(output.Get()) != 0) {
         ThrowFileError("cannot write", file);
+    }
+}
+
+/// Names the file only once it is whole, so that a kill leaves no part of it behind. False on a file system that has
+/// no nameless files.
+bool WriteAndThenName(const std::filesystem::path& file, std::string_view bytes, unsigned mode) {
+    std::optional<FileDescriptor> output;
+    try {
+        output.emplace(std::filesystem::absolute(file).parent_path(), O_WRONLY | O_TMPFILE, mode);
+    } catch (const std::filesystem::filesystem_error&) {
+        return false;
+    }
+    WriteDurably(*output, file, bytes);
+    const std::string nameless = fmt::format("/proc/self/fd/{}", output->Get());
+    return linkat(AT_FDCWD, nameless.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+void WriteNewFile(const std::filesystem::path& file, std::string_view bytes, unsigned mode) {
+    if (!WriteAndThenName(file, bytes, mode)) {
+        WriteDurably(FileDescriptor(file, O_WRONLY | O_CREAT | O_EXCL, mode), file, bytes);
     }
 }
 
@@ -63,7 +83,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     const std::filesystem::path temporary = fmt::format("{}.{}.tmp", file.native(), gettid());
     unlink(temporary.c_str());
     try {
-        WriteDurably(temporary, bytes, access == FileAccess::OwnerOnly ? OwnerOnlyMode : SharedMode);
+        WriteNewFile(temporary, bytes, access == FileAccess::OwnerOnly ? OwnerOnlyMode : SharedMode);
         std::filesystem::rename(temporary, file);
     } catch (...) {
         unlink(temporary.c_str());

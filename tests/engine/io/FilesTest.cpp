@@ -3,7 +3,13 @@
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace dusk {
 namespace {
@@ -31,6 +37,29 @@ TEST(Files, AFailureCarriesItsCodeAndLeavesOnlyTheOldFile) {
 
     EXPECT_THAT([&] { WriteFileAtomically(folder / "save", "new"); }, ThrowsCode(std::errc::no_space_on_device));
     EXPECT_THAT([&] { ReadFile(folder / "missing"); }, ThrowsCode(std::errc::no_such_file_or_directory));
+    EXPECT_EQ(ReadFile(folder / "save"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, AKillInMidWriteLeavesOnlyTheOldFile) {
+    const TempFolder folder;
+    if (close(open(folder.Path().c_str(), O_WRONLY | O_TMPFILE, 0)) != 0) {
+        GTEST_SKIP() << "This file system has no nameless files";
+    }
+    WriteFileAtomically(folder / "save", "old");
+
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const rlimit twoBytes{2, 2};
+        setrlimit(RLIMIT_FSIZE, &twoBytes);
+        std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+        WriteFileAtomically(folder / "save", "newer");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+
+    EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(ReadFile(folder / "save"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
