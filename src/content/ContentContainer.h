@@ -25,8 +25,6 @@ class ContentContainer final : public Component {
 public:
     /// Throws when the scene names no story, as every lookup then does.
     dusk::ContentGraph& ContentGraph() const;
-    /// The same as a handle, which may be empty.
-    const Asset<dusk::ContentGraph>& ContentGraphAsset() const { return _contentGraph; }
     const std::string& StoryId() const { return ContentGraph().StoryId; }
     /// The story's place among `StoryIds`, or -1.
     int StoryIndex() const;

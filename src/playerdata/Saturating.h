@@ -20,8 +20,4 @@ constexpr int SaturatingSubtract(int left, int right) {
     return Saturate(std::int64_t{left} - right);
 }
 
-constexpr int SaturatingMultiply(int left, int right) {
-    return Saturate(std::int64_t{left} * right);
-}
-
 } // namespace dusk

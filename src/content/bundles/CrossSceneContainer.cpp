@@ -2,6 +2,7 @@
 
 #include "content/bundles/AssetBundlePath.h"
 #include "content/bundles/AssetLoaderHelper.h"
+#include "framework/SceneIndex.h"
 
 namespace dusk {
 
@@ -33,7 +34,7 @@ void CrossSceneContainer::OnDestroy() {
 }
 
 void CrossSceneContainer::OnActiveSceneChanged(const SceneInfo& scene) {
-    if (scene.Name != "MainMenu" && scene.Name != "TransitionScene") {
+    if (scene.Name != SceneName::MainMenu && scene.Name != SceneName::Loading) {
         LoadCommon();
     }
 }

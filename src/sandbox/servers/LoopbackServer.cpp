@@ -4,6 +4,7 @@
 #include "sandbox/crypto/ServerIdentity.h"
 #include "sandbox/servers/Connections.h"
 
+#include <boost/algorithm/string/case_conv.hpp>
 #include <httplib.h>
 
 #include <csignal>
@@ -16,15 +17,10 @@ constexpr const char* AnyPath = R"([\s\S]*)";
 constexpr std::size_t MaxBodySize = 256 << 20;
 constexpr std::chrono::seconds ClientPatience(60);
 
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
-}
-
 ServerRequest Translate(const httplib::Request& received, Bytes body) {
     ServerRequest request{.Method = received.method, .Path = received.path, .Body = std::move(body)};
     for (const auto& [name, value] : received.headers) {
-        std::string& values = request.Headers[LowerCase(name)];
+        std::string& values = request.Headers[boost::to_lower_copy(name)];
         values += values.empty() ? value : "," + value;
     }
     return request;
