@@ -1,4 +1,4 @@
-#include "engine/io/Preferences.h"
+#include "engine/core/DateTimeText.h"
 #include "framework/signals/SignalBus.h"
 #include "framework/signals/Signals.h"
 #include "monetisation/store/PurchaseSystem.h"
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Purchase, KilledAtStep,
                                     boost::describe::enum_to_string(std::get<1>(each.param), "");
                          });
 
-// The credit reaches only the device's mirror, and the next login throws that away for the server's newer copy.
+// The credit reaches only the device's mirror, and the next login throws that away for another device's newer copy.
 TEST_F(KilledPurchase, APackThatNeverReachedTheServerIsCreditedAgainWhenTheServersCopyWins) {
     LaunchToMenu();
     SignIn();
@@ -106,7 +106,10 @@ TEST_F(KilledPurchase, APackThatNeverReachedTheServerIsCreditedAgainWhenTheServe
     EXPECT_EQ(PendingPurchases(), 1);
     Kill();
 
-    LaunchToMenu([] { Prefs().SetString("UpdateTime_Kestal", ""); });
+    LaunchToMenu([] {
+        Database(Service<LocalServices>().Saves().DatabaseFile())
+            .Execute("UPDATE accounts SET current_device_id = 'tablet', updated_at = ?", ToRoundTripText(Now()));
+    });
     ASSERT_TRUE(DataBaseProxy::Instance().IsLogin());
     EXPECT_EQ(Reports("payment_succeed").size(), 2U) << "the mirror won, so this test proves nothing";
     EXPECT_EQ(Holdings(), NewPlayer + MixedPack);
