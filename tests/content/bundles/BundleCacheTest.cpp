@@ -82,6 +82,20 @@ TEST_F(BundleCacheTest, ADamagedBundleIsRefusedAndRaisesTheLoadWarning) {
     }
 }
 
+TEST_F(BundleCacheTest, TheStreamingCopyIsOpenedAndHashedApartFromTheCache) {
+    const Bytes shipped = BundleOf("Shipped");
+    App().StreamingFolder = Data / "Streaming";
+    std::filesystem::create_directories(Data / "Streaming/content/android/fourth");
+    WriteFileAtomically(Data / "Streaming/content/android/fourth/hall", shipped);
+    Store("fourth/park", BundleOf("Cached"));
+
+    const Bundle hall = AssetLoaderHelper::GetPrefabFromStreamingAssets("Hall", "Fourth");
+    EXPECT_EQ(hall.Load<Prefab>()->Template().Name(), "Shipped");
+    EXPECT_EQ(AssetLoaderHelper::GetHashFromFile("Hall", "Fourth"), AssetBundlePath::BytesToHash(shipped));
+    EXPECT_FALSE(AssetLoaderHelper::GetPrefabFromStreamingAssets("park", "fourth").IsOpen());
+    EXPECT_THROW(AssetLoaderHelper::GetHashFromFile("park", "fourth"), std::runtime_error);
+}
+
 TEST_F(BundleCacheTest, ANameCannotReachOutsideItsStory) {
     Store("common/common", BundleOf("Common"));
     for (const std::string& name :

@@ -94,6 +94,18 @@ TEST_F(ContentGraphTest, InsertingAndDeletingKeepTheChainWhole) {
     EXPECT_TRUE(Words.HasText("c0s0l2"));
 }
 
+TEST_F(ContentGraphTest, ASentenceMovesToAnotherSceneWithItsLinksAsTheyWere) {
+    SceneDialog& other = First.SceneDialogs()[1];
+    const std::vector moving = {Scene.Sentences().Share(1)};
+    Scene.RemoveFromList(moving);
+    Scene.RemoveFromList(moving);
+    other.InsertSentence(moving);
+
+    EXPECT_EQ(Scene.Sentences().Count(), 2);
+    EXPECT_EQ(Scene.Sentences().Front().NextSentence, "c0s0l1");
+    EXPECT_EQ(other.Sentences().Back().NextSentence, "c0s0l2");
+}
+
 TEST_F(ContentGraphTest, ADuplicatedSceneIsChainedInAndLinksToItself) {
     Sentence& source = Scene.Sentences()[0];
     source.IsHaptic = source.IsPopup = true;
