@@ -166,6 +166,15 @@ TEST_F(DataHandlerTest, EachTimerRunsOnceThoughTheHandlerStartsTwice) {
     EXPECT_THAT(Cloud->Uploads, SizeIs(1));
 }
 
+TEST_F(DataHandlerTest, SavesLocallyWhenItsSceneEndsAndWhenTheGameQuits) {
+    Front().SetBackend(Cloud);
+    OpenScene();
+    OpenScene();
+    EXPECT_EQ(Cloud->LocalSaves, 1);
+    Running.reset();
+    EXPECT_EQ(Cloud->LocalSaves, 2);
+}
+
 TEST_F(DataHandlerTest, LosingFocusUploadsUnlessThatUploadIsStillAwaited) {
     const auto uploadsAfterFocusLoss = [&] {
         Service<World>().NotifyFocus(false);

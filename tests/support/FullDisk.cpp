@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <string>
 
@@ -12,18 +13,28 @@ namespace dusk {
 namespace {
 
 std::atomic<bool> isFull = false;
+std::atomic<int> writesToLive = 0;
 std::mutex folderLock;
-std::string fullFolder;
+std::string watchedFolder;
 
-/// Sets errno when it refuses.
-bool Refuses(int descriptor) {
-    if (!isFull) {
-        return false;
-    }
+void Watch(const std::filesystem::path& folder) {
+    const std::scoped_lock lock(folderLock);
+    watchedFolder = std::filesystem::weakly_canonical(folder);
+}
+
+bool IsWatched(int descriptor) {
     std::error_code ignored;
     const auto file = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored);
     const std::scoped_lock lock(folderLock);
-    if (!file.native().starts_with(fullFolder)) {
+    return file.native().starts_with(watchedFolder);
+}
+
+/// Sets errno when it refuses.
+bool Refuses(int descriptor) {
+    if (writesToLive > 0 && IsWatched(descriptor) && --writesToLive == 0) {
+        raise(SIGKILL);
+    }
+    if (!isFull || !IsWatched(descriptor)) {
         return false;
     }
     errno = ENOSPC;
@@ -32,9 +43,13 @@ bool Refuses(int descriptor) {
 
 } // namespace
 
+void KillAtWrite(const std::filesystem::path& folder, int count) {
+    Watch(folder);
+    writesToLive = count;
+}
+
 FullDisk::FullDisk(const std::filesystem::path& folder) {
-    const std::scoped_lock lock(folderLock);
-    fullFolder = std::filesystem::weakly_canonical(folder);
+    Watch(folder);
     isFull = true;
 }
 

@@ -13,4 +13,7 @@ public:
     ~FullDisk();
 };
 
+/// Has this process killed with SIGKILL in place of its `count`th write from now to a file below the folder.
+void KillAtWrite(const std::filesystem::path& folder, int count);
+
 } // namespace dusk

@@ -2,6 +2,7 @@
 
 #include "engine/data/RecordJson.h"
 #include "engine/io/Preferences.h"
+#include "engine/net/Http.h"
 #include "engine/scene/SceneManager.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/servers/LocalServices.h"
@@ -126,6 +127,7 @@ constexpr Command AllCommands[] = {
      [](Call c) { c.Game.Clock->Advance(std::chrono::duration<double>(ParseSeconds(c.Argument))); }},
     {"network", "off|carrier|lan", "change the connection", SetNetwork},
     {"outage", "cdn|probe|saves on|off", "make a local service fail", SetOutage},
+    {"lag", "on|off", "hold back the servers' answers", [](Call c) { Http().HoldAnswers(ParseSwitch(c.Argument)); }},
     {"focus", "on|off", "give or take the focus", [](Call c) { c.Game.SetFocus(ParseSwitch(c.Argument)); }},
     {"pause", "on|off", "minimise or restore", [](Call c) { c.Game.SetPaused(ParseSwitch(c.Argument)); }},
     {"restart", "", "quit the game and launch it again", [](Call c) { c.Game.Launch(); }},

@@ -62,7 +62,7 @@ void Driver::Step(int frames) {
 }
 
 void Driver::GiveWorkItsTime() const {
-    const auto frameEnd = std::chrono::steady_clock::now() + FrameTime;
+    const auto frameEnd = std::chrono::steady_clock::now() + WorkPatience;
     while (_game->IsWorking() && std::chrono::steady_clock::now() < frameEnd) {
         std::this_thread::sleep_for(WorkPollTime);
     }

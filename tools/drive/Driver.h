@@ -58,6 +58,10 @@ public:
     Json Dump() const;
     void Shot(const std::filesystem::path& file, PixelSize size = DefaultWindowSize);
 
+    /// The longest that a frame waits for requests and tasks. With plenty, they take no game time at all, and a run is
+    /// the same however busy the machine is.
+    std::chrono::duration<float> WorkPatience{FrameSeconds};
+
     /// What the next launch runs with.
     Application Program;
     Deployment Settings;

@@ -1,5 +1,6 @@
 #include "engine/io/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace dusk {
@@ -15,6 +16,15 @@ void Check(sqlite3* connection, int code) {
 
 void Check(sqlite3_stmt* statement, int code) {
     Check(sqlite3_db_handle(statement), code);
+}
+
+std::string UnusedNameBeside(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.damaged-{}", file.native(), number);
+        if (!std::filesystem::exists(name)) {
+            return name;
+        }
+    }
 }
 
 } // namespace
@@ -68,6 +78,16 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     sqlite3_busy_timeout(connection, BusyMilliseconds);
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
+}
+
+std::string Database::SetAside(const std::filesystem::path& file) {
+    std::string aside = UnusedNameBeside(file);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(file.native() + suffix)) {
+            std::filesystem::rename(file.native() + suffix, aside + suffix);
+        }
+    }
+    return aside;
 }
 
 void Database::Transaction(const Action& work) {

@@ -52,6 +52,9 @@ public:
     /// Creates the file if there is none.
     explicit Database(const std::filesystem::path& file);
 
+    /// Moves a damaged file, which must be closed, to a name that was free, and gives that name.
+    static std::string SetAside(const std::filesystem::path& file);
+
     /// One statement, whose "?" places take the arguments: integers and texts.
     template <class... Arguments>
     [[nodiscard]] Rows Query(std::string_view sql, const Arguments&... arguments) {

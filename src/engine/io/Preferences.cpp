@@ -24,15 +24,6 @@ std::optional<std::string> DamageMetBy(const Action& work) {
     }
 }
 
-std::string UnusedNameBeside(const std::filesystem::path& file) {
-    for (int number = 1;; ++number) {
-        std::string name = fmt::format("{}.damaged-{}", file.native(), number);
-        if (!std::filesystem::exists(name)) {
-            return name;
-        }
-    }
-}
-
 } // namespace
 
 Preferences::Preferences(std::filesystem::path file, TaskPool& tasks) : _file(std::move(file)), _tasks(tasks) {
@@ -116,12 +107,7 @@ void Preferences::ReadRows(std::string_view query) {
 
 void Preferences::SetAside(std::string_view reason) {
     _store.reset();
-    const std::string aside = UnusedNameBeside(_file);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (std::filesystem::exists(_file.native() + suffix)) {
-            std::filesystem::rename(_file.native() + suffix, aside + suffix);
-        }
-    }
+    const std::string aside = Database::SetAside(_file);
     for (const auto& [key, value] : _values) {
         _changed.insert(key);
     }

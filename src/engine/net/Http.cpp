@@ -44,6 +44,9 @@ void HttpService::TrustCertificate(const std::filesystem::path& pemFile) {
 }
 
 void HttpService::DeliverEnded() {
+    if (_holdsAnswers) {
+        return;
+    }
     // Completions send new requests, so the ended ones leave the list first.
     std::vector<Pending> ended;
     for (auto pending = _pending.begin(); pending != _pending.end();) {

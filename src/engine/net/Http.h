@@ -48,6 +48,8 @@ public:
 
     /// Calls the completions of the requests that have ended. The frame calls this.
     void DeliverEnded();
+    /// For rehearsing a slow network: requests go out as ever, but their completions wait until this is lifted.
+    void HoldAnswers(bool isHeld) { _holdsAnswers = isHeld; }
     bool IsBusy() const { return !_pending.empty(); }
     /// Whether a request has yet to end.
     bool IsWorking() const;
@@ -64,6 +66,7 @@ private:
 
     std::shared_ptr<HttpWorker> _worker;
     std::vector<Pending> _pending;
+    bool _holdsAnswers = false;
 };
 
 inline HttpService& Http() {

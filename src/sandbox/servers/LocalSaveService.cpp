@@ -1,6 +1,7 @@
 #include "sandbox/servers/LocalSaveService.h"
 
 #include "engine/core/DateTimeText.h"
+#include "engine/core/Log.h"
 #include "engine/data/RecordJson.h"
 #include "sandbox/accounts/TestToken.h"
 #include "sandbox/crypto/Secrets.h"
@@ -49,7 +50,13 @@ std::optional<Account> FindAccount(Database& store, const std::string& id) {
     if (!rows.Next()) {
         return std::nullopt;
     }
-    return Account{id, id, rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4)};
+    Account account{id, id, rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4)};
+    // No game could log in to a row that has rotted. To an empty account it can, and uploads its mirror.
+    if (!Json::accept(account.user_data) || !ParseDateTime(account.updated_at)) {
+        account.user_data = "{}";
+        account.updated_at = ToRoundTripText(DateTime());
+    }
+    return account;
 }
 
 ServerAnswer JsonAnswer(const Json& json) {
@@ -92,12 +99,18 @@ ServerAnswer LocalSaveService::Answer(const ServerRequest& request, std::string_
     if (operation == std::end(Operations) || operation->Method != request.Method) {
         return {ServerAnswer::BadRequest};
     }
+    const std::scoped_lock held(_lock);
     try {
-        const std::scoped_lock held(_lock);
         return (this->*operation->Run)(request.Method == "GET" ? std::string(path.substr(operation->Path.size()))
                                                                : request.Body);
     } catch (const DataError& failure) {
         return {.Status = ServerAnswer::BadRequest, .Body = failure.what(), .ContentType = "text/plain"};
+    } catch (const DatabaseError& failure) {
+        if (failure.IsDamage()) {
+            _store.reset();
+            Log::Warning("The local accounts are damaged, and were set aside as {}", Database::SetAside(_databaseFile));
+        }
+        throw;
     }
 }
 

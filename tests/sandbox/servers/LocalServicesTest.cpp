@@ -164,6 +164,24 @@ TEST_F(LocalServicesTest, AnotherDeviceStoresNothingUntilItTakesTheSession) {
     EXPECT_EQ(Account()["updated_at"], ToRoundTripText(Clock->Now()));
 }
 
+TEST_F(LocalServicesTest, DamagedAccountsLockNobodyOutForGood) {
+    const std::filesystem::path file = Services->Saves().DatabaseFile();
+    for (const char* rot : {"UPDATE accounts SET user_data = '{\"a'", "UPDATE accounts SET updated_at = '2?30'"}) {
+        Upload({{"id", nullptr}});
+        ASSERT_EQ(Upload({{"user_data", R"({"a":1})"}}).Status, 200);
+        Database(file).Execute(rot);
+        EXPECT_EQ(Account()["user_data"], "{}");
+        EXPECT_TRUE(ParseDateTime(Account()["updated_at"].get<std::string>()));
+    }
+
+    Services.reset();
+    WriteFileAtomically(file, "not a database");
+    StartServices();
+    EXPECT_EQ(Call("find-user/google-ada").Status, 500);
+    EXPECT_EQ(Call("find-user/google-ada").Status, 404);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "not a database");
+}
+
 TEST_F(LocalServicesTest, KeepsConfigsUntilTheyAreDeleted) {
     const Json config = {{"uuid", "one"}, {"manifest", "text"}};
     EXPECT_EQ(Call("update-or-create-config/", config).Status, 200);
