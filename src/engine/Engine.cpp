@@ -58,6 +58,7 @@ void Engine::Frame(float seconds) {
 
     Time().Advance(seconds);
     Pointer().BeginFrame();
+    ui.AimPress();
     Tasks().DeliverPosted();
     Http().DeliverEnded();
 

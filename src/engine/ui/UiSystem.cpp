@@ -33,6 +33,14 @@ int DepthOf(const GameObject* object) {
 
 } // namespace
 
+void UiSystem::AimPress() {
+    for (const PointerInput::Event& event : Pointer().FrameEvents()) {
+        if (event.Kind == PointerInput::EventKind::Press) {
+            _aimedAt = ButtonAt(event.Position);
+        }
+    }
+}
+
 void UiSystem::DispatchPointer() {
     for (const PointerInput::Event& event : Pointer().FrameEvents()) {
         switch (event.Kind) {
@@ -78,7 +86,7 @@ void UiSystem::UpdateLayout() {
 
 void UiSystem::Press(Vec2 position) {
     LetGoOfButton();
-    _gesture = {ButtonAt(position), ScrollViewAt(position), position};
+    _gesture = {_aimedAt, ScrollViewAt(position), position};
     if (_gesture.Pressed) {
         _gesture.Pressed->SetPressed(true);
     }

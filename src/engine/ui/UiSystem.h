@@ -10,9 +10,13 @@ namespace dusk {
 class Button;
 class ScrollView;
 
-/// The interface's two steps of a frame.
+/// The interface's steps of a frame.
 class UiSystem {
 public:
+    /// Notes which button the frame's press is on. It runs before the updates and routines: a quick tap is pressed and
+    /// released in one frame, and must not click a button that they bring up in answer to it.
+    void AimPress();
+
     /// Turns the frame's pointer events into clicks and scrolling. It runs after the updates and routines, so that
     /// they see the interface as it was before a click.
     void DispatchPointer();
@@ -37,6 +41,7 @@ private:
     void LetGoOfButton();
     void TrackVelocity();
 
+    Ref<Button> _aimedAt;
     Gesture _gesture;
     std::uint64_t _arrangedRevision = 0;
 };

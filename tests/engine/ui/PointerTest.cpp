@@ -72,6 +72,18 @@ TEST_F(PointerTest, ReadersOfAReleaseSeeTheInterfaceAsItWasBeforeTheClick) {
     EXPECT_THAT(watcher.Seen, ElementsAre("update on", "routine on", "late off"));
 }
 
+TEST_F(PointerTest, ATapDoesNotClickAButtonThatItBringsUp) {
+    LoadCanvas({Box("Ok", {}, {200, 100}, ButtonParts)});
+    CountClicksOf("Ok");
+    GameObject& button = Find("Ok");
+    button.SetActive(false);
+    StartDetached(Component::Delayed(0, [&] { button.SetActive(Pointer().WasReleased()); }));
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 0);
+    Tap(Middle);
+    EXPECT_EQ(Clicks, 1);
+}
+
 TEST_F(PointerTest, TwoTapsWithinOneFrameAreTwoClicks) {
     LoadCanvas({Box("Ok", {}, {200, 100}, ButtonParts)});
     CountClicksOf("Ok");
