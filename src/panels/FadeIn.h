@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace dusk {
@@ -12,6 +13,13 @@ inline void FadeIn(CanvasGroup& group, float seconds) {
     group.KillTweens();
     group.SetAlpha(0);
     group.FadeTo(1, seconds);
+}
+
+/// For buttons that appear where the player is tapping through the story: they take no press until they can be seen.
+inline Routine IgnorePressesFor(Ref<CanvasGroup> group, float seconds) {
+    group->SetInteractable(false);
+    co_await Seconds(seconds);
+    group->SetInteractable(true);
 }
 
 } // namespace dusk

@@ -14,6 +14,7 @@ namespace dusk {
 namespace {
 
 constexpr float FadeSeconds = 1;
+constexpr float SecondsUntilButtonAnswers = 0.4f;
 constexpr float PressSeconds = 0.1f;
 constexpr float ClosingSeconds = 1.1f;
 
@@ -42,6 +43,7 @@ void PopupHandler::ShowPopup(const Asset<Picture>& image, std::string text, Acti
     StopAll();
     Popup->SetActive(true);
     FadeIn(*_canvasGroup, FadeSeconds);
+    StartRoutine(IgnorePressesFor(_canvasGroup, SecondsUntilButtonAnswers));
     PopupText->SetText(std::move(text));
     PopupImage->SetSprite(image);
     if (image) {

@@ -8,7 +8,6 @@ namespace dusk {
 namespace {
 
 constexpr float FadeSeconds = 3;
-/// The button appears where the player has been tapping, and must not answer before it can be seen.
 constexpr float SecondsUntilButtonAnswers = 1;
 constexpr const char* VideoPlacement = "end_of_chapter";
 
@@ -48,8 +47,7 @@ void EndOfChapter::OnEndOfChapter(OpenEndOfChapterSignal) {
 void EndOfChapter::Show() {
     _root->SetActive(true);
     FadeIn(*_canvasGroup, FadeSeconds);
-    _canvasGroup->SetInteractable(false);
-    After(SecondsUntilButtonAnswers, [this] { _canvasGroup->SetInteractable(true); });
+    StartRoutine(IgnorePressesFor(_canvasGroup, SecondsUntilButtonAnswers));
 }
 
 void EndOfChapter::ApplyText() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/injection/MonoDI.h"
 #include "framework/ui/UiHelper.h"
+#include "panels/FadeIn.h"
 #include "panels/popups/PopupHandler.h"
 #include "story/views/DialogButtonView.h"
 #include "story/views/DialogButtonViewPaid.h"
@@ -61,9 +62,7 @@ void DialogAnswerView::OnEnable() {
     Group().KillTweens();
     Group().SetAlpha(0);
     Group().FadeTo(1, FadeTime).SetDelay(AppearDelay);
-    // A player who is tapping through the lines must not choose, or pay for, an answer that they have not seen.
-    Group().SetInteractable(false);
-    After(AppearDelay, [this] { Group().SetInteractable(true); });
+    StartRoutine(IgnorePressesFor(&Group(), AppearDelay));
     SetCheckForInput(_checkForInput);
 }
 

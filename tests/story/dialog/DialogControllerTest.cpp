@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Raycast.h"
 #include "framework/ui/SettingsHandler.h"
 #include "playerdata/DataBaseProxy.h"
 #include "support/StoryFixture.h"
@@ -114,6 +115,22 @@ TEST_F(Dialog, APopupOnTheFirstSentenceStaysAndClosesOnce) {
     Tap("ClosePopup");
     Wait(3);
     EXPECT_EQ(SavedLine(), "c0s0l1");
+}
+
+TEST_F(Dialog, TappingThroughTheLinesDoesNotCloseAPopupUnseen) {
+    AddPopup("c0s0l1", "letter");
+    Open("c0s0l1");
+    Wait(1);
+    const Vec2 button = *FindTapPoint(Active("ClosePopup"));
+
+    Open();
+    Wait(1);
+    TapAt(button);
+    Wait(0.25f);
+    TapAt(button);
+    Wait(3);
+    EXPECT_EQ(SavedLine(), "c0s0l1");
+    EXPECT_TRUE(CanTap("ClosePopup"));
 }
 
 TEST_F(Dialog, NothingHappensBehindTheEndScreen) {
