@@ -82,6 +82,17 @@ TEST_F(Subscription, RewardsThatWereNotTakenComeBackAfterAKill) {
     EXPECT_EQ(Holdings(), NewPlayer + WelcomeReward + DailyReward);
 }
 
+TEST_F(Subscription, ARewardThatWaitsInAnAccountIsNotLostToOneEarnedAfterTheSignIn) {
+    LaunchToMenu();
+    SignIn();
+    DataBaseProxy::Instance().SetString(SaveKeys::ParkedSubRewards,
+                                        R"([{"OneTime":false,"HardCurrencyAmount":20,"SecondCurrencyAmount":2}])");
+    Bus().Fire(SubReward{true, 1, 0});
+    TapWhenReady("TakeDaily");
+    TapWhenReady("TakeWelcome");
+    EXPECT_EQ(Holdings(), (NewPlayer + Purse{21, 2}));
+}
+
 TEST_F(Subscription, ItLastsAWeekAndTheRunAndItsGiftComesOnlyOnce) {
     LaunchToMenu();
     Subscribe();

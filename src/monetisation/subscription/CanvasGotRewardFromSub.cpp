@@ -39,6 +39,8 @@ void CanvasGotRewardFromSub::OnDisable() {
 }
 
 void CanvasGotRewardFromSub::OnGetReward(SubReward reward) {
+    // A login since the scene began may have brought another save, with rewards of its own.
+    _list = Parked.Read();
     _list.push_back(reward);
     Parked.Write(_list);
 }
