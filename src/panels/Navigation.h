@@ -10,7 +10,7 @@ public:
     virtual ~INavigation() = default;
 
     virtual void ReturnToMainMenu() = 0;
-    /// Deletes the download cache and forgets which stories were complete in it.
+    /// Deletes the download cache and forgets the last loading run's list of bundles.
     virtual void DiscardDownloads() = 0;
     /// Repeats the last scene request from its start.
     virtual void Reload() = 0;

@@ -69,12 +69,28 @@ void AdMediation::LogCurrent() const {
     Log::Message("{}", TypeName(typeid(current)));
 }
 
-bool AdMediation::IsAvailable(Availability& known, bool (IAdsProvider::*ask)()) {
-    // Either way round, so that a clock set back does not freeze the answer.
-    if (const DateTime now = Now(); _wasInit && std::chrono::abs(now - known.LastCheck) > AvailabilityLifetime) {
-        known = {now, (Current().*ask)()};
+bool AdMediation::IsAvailableInter() {
+    if (StartCheck(_lastCheckForInter)) {
+        _lastValueInter = Current().IsAvailableInter();
     }
-    return known.LastValue;
+    return _lastValueInter;
+}
+
+bool AdMediation::IsAvailableReward() {
+    if (StartCheck(_lastCheckForReward)) {
+        _lastValueReward = Current().IsAvailableReward();
+    }
+    return _lastValueReward;
+}
+
+bool AdMediation::StartCheck(DateTime& lastCheck) const {
+    const DateTime now = Now();
+    // Either way round, so that a clock set back does not freeze the answer.
+    if (!_wasInit || std::chrono::abs(now - lastCheck) <= AvailabilityLifetime) {
+        return false;
+    }
+    lastCheck = now;
+    return true;
 }
 
 void AdMediation::ShowInter(AdFinished onFinish) {
@@ -96,7 +112,8 @@ void AdMediation::Show(void (IAdsProvider::*show)(AdFinished), AdFinished onFini
         CallIfSet(onFinish, false);
         return;
     }
-    _inter = _reward = {Now(), false};
+    _lastValueInter = _lastValueReward = false;
+    _lastCheckForInter = _lastCheckForReward = Now();
     (Current().*show)(std::move(onFinish));
 }
 

@@ -20,8 +20,8 @@ public:
     /// Throws for a provider name that this build does not have.
     void Init() override;
     /// The provider is asked at most once a second.
-    bool IsAvailableInter() override { return IsAvailable(_inter, &IAdsProvider::IsAvailableInter); }
-    bool IsAvailableReward() override { return IsAvailable(_reward, &IAdsProvider::IsAvailableReward); }
+    bool IsAvailableInter() override;
+    bool IsAvailableReward() override;
     /// An admin is shown nothing, and `onFinish` is not called.
     void ShowInter(AdFinished onFinish) override;
     /// An admin is shown nothing, and counts as having watched.
@@ -30,12 +30,8 @@ public:
     void MoveToNextProvider();
 
 private:
-    struct Availability {
-        DateTime LastCheck = MinDateTime;
-        bool LastValue = false;
-    };
-
-    bool IsAvailable(Availability& known, bool (IAdsProvider::*ask)());
+    /// Whether it is time to ask the provider again; if so, now becomes the time of the last check.
+    bool StartCheck(DateTime& lastCheck) const;
     void Show(void (IAdsProvider::*show)(AdFinished), AdFinished onFinish);
     IAdsProvider& Current() const { return *_adsProviders.at(_currentIndex); }
     void LogCurrent() const;
@@ -46,8 +42,10 @@ private:
     DateTime _initTime = MinDateTime;
     std::shared_ptr<IAnalytics> _analytics;
     bool _wasInit = false;
-    Availability _inter;
-    Availability _reward;
+    DateTime _lastCheckForInter = MinDateTime;
+    bool _lastValueInter = false;
+    DateTime _lastCheckForReward = MinDateTime;
+    bool _lastValueReward = false;
 };
 
 } // namespace dusk

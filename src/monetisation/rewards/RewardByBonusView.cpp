@@ -1,9 +1,10 @@
 #include "monetisation/rewards/RewardByBonusView.h"
 
-#include "content/text/LetterCase.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "playerdata/DataHandler.h"
+
+#include <boost/algorithm/string/predicate.hpp>
 
 namespace dusk {
 namespace {
@@ -17,7 +18,7 @@ void ShowGain(const std::vector<Ref<Label>>& labels, int amount) {
 } // namespace
 
 void RewardByBonusView::OnStart() {
-    if (ToLower(Scenes().Active().Name).find("mainmenu") == std::string::npos) {
+    if (!boost::icontains(Scenes().Active().Name, "mainmenu")) {
         return;
     }
     const int hard = _dataHandler->BonusRewardHardCurrency();

@@ -17,11 +17,6 @@ constexpr float CloseDelay = 0.1f;
 constexpr int OpenedStep = 0;
 constexpr int SecondTabStep = 1;
 
-void Restart(ParticleEffect& effect) {
-    effect.Stop();
-    effect.Play();
-}
-
 } // namespace
 
 void ShopUI::OnInit() {
@@ -116,11 +111,11 @@ void ShopUI::OnFinishPurchase(bool, const std::string& id) {
 }
 
 void ShopUI::PlayParticleHardCurrency() {
-    Restart(*_hardCurrencyParticles);
+    _hardCurrencyParticles->Play();
 }
 
 void ShopUI::PlayParticleSecondCurrency() {
-    Restart(*_secondCurrencyParticles);
+    _secondCurrencyParticles->Play();
 }
 
 } // namespace dusk

@@ -1,6 +1,7 @@
 #include "story/admin/DebugButton.h"
 
 #include "engine/scene/SceneManager.h"
+#include "framework/SceneIndex.h"
 #include "playerdata/DataHandler.h"
 
 namespace dusk {
@@ -25,7 +26,7 @@ void DebugButton::OnClick() const {
         return;
     }
     DataHandler::SetSave(_storyId, _progressData);
-    Scenes().Load("MainMenu");
+    Scenes().Load(SceneName::MainMenu);
 }
 
 } // namespace dusk

@@ -3,13 +3,14 @@
 #include "playerdata/DataBaseProxy.h"
 #include "story/dialog/PointsAnnouncement.h"
 #include "story/routing/SceneTransition.h"
+#include "story/skins/ChosenLook.h"
 
 namespace dusk {
 namespace {
 
 void Unlock(const std::vector<std::string>& ids, const std::vector<CosmeticItem>& items) {
     for (const std::string& id : ids) {
-        if (const auto item = std::ranges::find(items, id, &CosmeticItem::Id); item != items.end()) {
+        if (const CosmeticItem* item = FindItem(items, id)) {
             item->SetUnlocked(DataHandler::RuntimeStoryId());
         }
     }

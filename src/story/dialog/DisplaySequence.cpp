@@ -1,7 +1,7 @@
 #include "story/dialog/DisplaySequence.h"
 
+#include "content/bundles/AssetLoaderHelper.h"
 #include "engine/scene/SceneManager.h"
-#include "panels/errors/CanvasLoadWarning.h"
 #include "services/Vibration.h"
 #include "story/dialog/CameraExtensions.h"
 #include "story/dialog/DialogBackgroundHandler.h"
@@ -14,13 +14,6 @@ namespace {
 constexpr int SentenceVibration = 1000;
 constexpr float CameraDistance = 10;
 
-void WarnOfMissingView(const std::string& bundleId) {
-    Log::Error("The actor view \"{}\" could not be loaded", bundleId);
-    if (const auto warning = CanvasLoadWarning::Instance()) {
-        warning->Show();
-    }
-}
-
 } // namespace
 
 Task<bool> DisplaySequence::Show(bool isFirstTime, bool isSameCharacter) {
@@ -31,7 +24,8 @@ Task<bool> DisplaySequence::Show(bool isFirstTime, bool isSameCharacter) {
     const Asset<Prefab> view = _content->GetActorPrefab(bundleId);
     if (!view) {
         _dialogView->DisableActor();
-        WarnOfMissingView(bundleId);
+        Log::Error("The actor view \"{}\" could not be loaded", bundleId);
+        AssetLoaderHelper::ShowErrorPopup();
         co_return false;
     }
 

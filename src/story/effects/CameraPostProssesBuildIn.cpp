@@ -29,7 +29,7 @@ void CameraPostProssesBuildIn::OnStart() {
     _signal->Sub(this, &CameraPostProssesBuildIn::OnGrayScale);
     After(FirstLookDelay, [this] {
         const Sentence& sentence = *_content->GetSentence(_data->Save());
-        _targets = {sentence.IsGrayScale, sentence.IsPartGrayScale, sentence.IsVignette, sentence.IsVignetteRed};
+        SetTargets({sentence.IsGrayScale, sentence.IsPartGrayScale, sentence.IsVignette, sentence.IsVignetteRed});
     });
 }
 
@@ -40,7 +40,7 @@ void CameraPostProssesBuildIn::OnDestroy() {
 }
 
 void CameraPostProssesBuildIn::OnGrayScale(OnGrayScaleEffect obj) {
-    _targets = obj;
+    SetTargets(obj);
     if (!obj.IsVignetteRed) {
         _powerVignetteRed = 0;
     }
@@ -50,10 +50,17 @@ void CameraPostProssesBuildIn::OnGrayScale(OnGrayScaleEffect obj) {
     }
 }
 
+void CameraPostProssesBuildIn::SetTargets(const OnGrayScaleEffect& effects) {
+    _isGrayFullScale = effects.IsFullGrayScale;
+    _isGrayScalePart = effects.IsPartGrayScale;
+    _isVignette = effects.IsVignette;
+    _isVignetteRed = effects.IsVignetteRed;
+}
+
 void CameraPostProssesBuildIn::Update() {
     const float step = Config->SpeedTransition * Time().UnscaledDelta();
-    Blend(_powerVignette, _targets.IsVignette, step);
-    Blend(_powerVignetteRed, _targets.IsVignetteRed, step);
+    Blend(_powerVignette, _isVignette, step);
+    Blend(_powerVignetteRed, _isVignetteRed, step);
     Blend(_powerGrayScale, WantsGray(), step);
     if (_material) {
         _material->SetFloat(PowerGrayScale, Config->_grayCurve.Evaluate(_powerGrayScale));

@@ -42,12 +42,16 @@ private:
     void Update() override;
     void OnDestroy() override;
     void OnGrayScale(OnGrayScaleEffect obj);
-    bool WantsGray() const { return _targets.IsFullGrayScale || _targets.IsPartGrayScale; }
+    void SetTargets(const OnGrayScaleEffect& effects);
+    bool WantsGray() const { return _isGrayFullScale || _isGrayScalePart; }
 
     In<SignalBus> _signal;
     In<DataHandler> _data;
     In<ContentContainer> _content;
-    OnGrayScaleEffect _targets;
+    bool _isGrayFullScale = false;
+    bool _isGrayScalePart = false;
+    bool _isVignette = false;
+    bool _isVignetteRed = false;
     float _powerGrayScale = 0;
     float _powerVignette = 0;
     float _powerVignetteRed = 0;

@@ -30,7 +30,7 @@ std::vector<Image*> ImagesOf(const GameObject& figure) {
 } // namespace
 
 void CharacterAppearAnimation::Awake() {
-    StartPos();
+    TryInit();
     MonoDI::Instance->FixDependencies({this});
     _signalBus->Sub(this, &CharacterAppearAnimation::OnHideDialog);
 }
@@ -43,11 +43,11 @@ void CharacterAppearAnimation::OnDestroy() {
 
 void CharacterAppearAnimation::Animate(bool ignoreAccessories) {
     _hasSlidOut = false;
-    const Vec2 rest = StartPos();
+    TryInit();
     Transform& rect = GetTransform();
     FinishTweens(rect);
-    rect.SetAnchoredPosition(rest + _directionOfAnimation * _powerOffset);
-    rect.AnchoredMoveTo(rest, _duration);
+    rect.SetAnchoredPosition(*_startPos + _directionOfAnimation * _powerOffset);
+    rect.AnchoredMoveTo(*_startPos, _duration);
 
     WearAccessory(ignoreAccessories ? std::nullopt : std::optional(SentenceAccessory()));
     for (Image* hair : ImagesOf<HairSkin>(GetObject())) {
@@ -83,13 +83,14 @@ void CharacterAppearAnimation::HideDialog() {
     }
     WearAccessory(std::nullopt);
 
-    const Vec2 rest = StartPos();
+    TryInit();
     FinishTweens(GetTransform());
-    GetTransform().AnchoredMoveTo(rest - Vec2(_powerOffset, 0), _duration).SetEase(Ease::InQuint);
+    GetTransform().AnchoredMoveTo(*_startPos - Vec2(_powerOffset, 0), _duration).SetEase(Ease::InQuint);
 }
 
 void CharacterAppearAnimation::ResetPosition() {
-    GetTransform().SetAnchoredPosition(StartPos());
+    TryInit();
+    GetTransform().SetAnchoredPosition(*_startPos);
 }
 
 void CharacterAppearAnimation::ForceAnimate() {
@@ -99,11 +100,10 @@ void CharacterAppearAnimation::ForceAnimate() {
     }
 }
 
-Vec2 CharacterAppearAnimation::StartPos() {
+void CharacterAppearAnimation::TryInit() {
     if (!_startPos) {
         _startPos = GetTransform().AnchoredPosition();
     }
-    return *_startPos;
 }
 
 int CharacterAppearAnimation::SentenceAccessory() {

@@ -27,8 +27,8 @@ private:
     void OnDestroy() override;
     void OnHideDialog(OnHideDialogSignal) { HideDialog(); }
 
-    /// Where the object stood when this was first asked.
-    Vec2 StartPos();
+    /// The first call takes the place where the object stands as its resting position.
+    void TryInit();
     int SentenceAccessory();
     void WearAccessory(std::optional<int> id) const;
     /// Fades the bodies of all outfits, since any of them may be the next one shown.
