@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "engine/core/Action.h"
 #include "engine/core/Guid.h"
 #include "engine/data/RecordJson.h"
 #include "engine/host/Renderer.h"
@@ -57,6 +58,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Clock->Advance(FrameTime);
         _game.value().Frame(FrameSeconds);
+        CallIfSet(AfterFrame);
         GiveWorkItsTime();
     }
 }

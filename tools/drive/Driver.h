@@ -61,6 +61,8 @@ public:
     /// The longest that a frame waits for requests and tasks. With plenty, they take no game time at all, and a run is
     /// the same however busy the machine is.
     std::chrono::duration<float> WorkPatience{FrameSeconds};
+    /// Runs after each frame, so that a test sees also what is on screen for an instant only.
+    std::function<void()> AfterFrame;
 
     /// What the next launch runs with.
     Application Program;
