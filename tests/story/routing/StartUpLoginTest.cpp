@@ -1,11 +1,15 @@
 #include "story/routing/StartUpLogin.h"
 
 #include "engine/core/GameTime.h"
+#include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/accounts/TestToken.h"
+#include "sandbox/servers/Addresses.h"
+#include "sandbox/servers/LocalSaveService.h"
 #include "sandbox/servers/LocalServices.h"
 #include "support/RoutingFixture.h"
+#include "support/TestServer.h"
 
 namespace dusk {
 namespace {
@@ -93,6 +97,45 @@ TEST_F(StartUpLoginTest, ADeletedAccountOpensTheMenuWithTheOfferToSignInAgain) {
     UntilScene(SceneName::MainMenu);
     Until("\"Sign in again\"");
     EXPECT_EQ(DataBaseProxy::SavedUser().LoginType, LoginProvider::None);
+}
+
+/// Against a save service whose accounts are not linked to a social id.
+class UnlinkedAccountTest : public StartUpLoginTest {
+protected:
+    UnlinkedAccountTest() : Saves(Data / "accounts.db", TestServer::ServiceSecret, *Clock) {
+        Server.Handle(SaveServicePath, [this](const ServerRequest& request) {
+            const std::string path(request.PathAfter(SaveServicePath).value());
+            ServerAnswer answer = Saves.Answer(request, path);
+            if (path.starts_with("find-user/") && answer.Status == ServerAnswer::Ok) {
+                Json account = ParseJson(answer.Body);
+                account.erase("social_id");
+                answer.Body = DumpJson(account);
+            }
+            return answer;
+        });
+        Settings = Server.Settings();
+    }
+    ~UnlinkedAccountTest() override { Quit(); }
+
+    LocalSaveService Saves;
+    TestServer Server;
+};
+
+TEST_F(UnlinkedAccountTest, TheStartWaitsAtTheLoginAgainPanelAndGoesOnAfterEitherAnswer) {
+    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
+    UntilScene(SceneName::SelectStory);
+
+    for (const auto& [taps, renewals] :
+         {std::pair<std::vector<std::string>, int>{{"Later"}, 0}, {{"Login", "Cancel", "Login", "Ada"}, 1}}) {
+        Clock->Advance(std::chrono::days(6));
+        Launch();
+        for (const std::string& button : taps) {
+            TapWhenReady(button);
+        }
+        UntilScene(SceneName::SelectStory);
+        EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+        EXPECT_EQ(Server.Requests("update-user-socials/").size(), renewals);
+    }
 }
 
 } // namespace
