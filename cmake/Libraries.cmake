@@ -8,11 +8,11 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SDL2 REQUIRED)
-find_package(SDL2_mixer REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+# Only for its headers: the engine opens the library when it first needs it.
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -33,7 +33,7 @@ WindowHost::WindowHost(const GameArguments& arguments) : WindowHost(arguments.Da
 
 WindowHost::WindowHost(const std::filesystem::path& dataFolder, const Deployment& settings)
     : _game(DesktopOptions(dataFolder, settings), settings), _window("Duskmirror"), _renderer(_window) {
-    _window.SetIcon(*FindAsset<Picture>("icon"));
+    _window.SetIcon(FindAsset<Picture>("icon").Shared());
 }
 
 void WindowHost::Run() {
@@ -44,13 +44,16 @@ void WindowHost::Run() {
 }
 
 float WindowHost::WaitForFrame() {
-    const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate;
-    _frameDue = std::max(_frameDue + period, Clock::now());
+    _frameDue = std::max(NextFrameDue(), Clock::now());
     std::this_thread::sleep_until(_frameDue);
 
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
     return std::min(elapsed.count(), LongestFrameSeconds);
+}
+
+WindowHost::Clock::time_point WindowHost::NextFrameDue() const {
+    return _frameDue + Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate;
 }
 
 void WindowHost::Play(float seconds) {

@@ -24,7 +24,7 @@ public:
     /// Everything but GL: input, the game's frame and the plan of its picture.
     void Play(float seconds);
     /// False when the window keeps its picture.
-    bool Draw() { return _renderer.DrawIfChanged(); }
+    bool Draw() { return _renderer.DrawIfChanged(NextFrameDue()); }
 
     bool IsWorking() const { return _game.IsWorking(); }
 
@@ -32,6 +32,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     WindowHost(const std::filesystem::path& dataFolder, const Deployment& settings);
+
+    Clock::time_point NextFrameDue() const;
 
     Game _game;
     Window _window;

@@ -50,7 +50,7 @@ Bench::Bench(PackOptions sources, int launches)
       _emptyWindow(_shipped.LaunchEmptyWindow()) {
     double load = 0;
     getloadavg(&load, 1);
-    fmt::print("{}; {} cores, load {:.1f}; medians of {} launches\n\n", _emptyWindow.Renderer,
+    fmt::print("540 x 960, {}; {} cores, load {:.1f}; medians of {} launches\n\n", _emptyWindow.Renderer,
                std::thread::hardware_concurrency(), load, launches);
 }
 

@@ -3,11 +3,9 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 namespace dusk {
 namespace {
@@ -15,63 +13,78 @@ namespace {
 /// 46 ms: prompt enough for a story, and few enough wake-ups for an idle game.
 constexpr int BufferFrames = 2048;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
 } // namespace
 
 Speaker::~Speaker() {
-    if (_isOpen) {
-        _sounds.clear();
-        Mix_CloseAudio();
+    if (_device != 0) {
+        SDL_CloseAudioDevice(_device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 bool Speaker::Open() {
     std::call_once(_opening, [this] {
-        _isOpen = Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Channels, BufferFrames, nullptr, 0) == 0;
-        if (!_isOpen) {
-            Log::Warning("Playing without sound: {}", Mix_GetError());
+        const SDL_AudioSpec format{.freq = Rate,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = Channels,
+                                   .samples = BufferFrames,
+                                   .callback = Fill,
+                                   .userdata = this};
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         }
+        if (_device == 0) {
+            Log::Warning("Playing without sound: {}", SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        SDL_PauseAudioDevice(_device, 0);
     });
-    return _isOpen;
+    return _device != 0;
 }
 
 int Speaker::Play(Samples samples, bool loop, float volume) {
-    int channel = 0;
-    while (_sounds.contains(channel)) {
-        ++channel;
-    }
-    if (channel >= Mix_AllocateChannels(-1)) {
-        Mix_AllocateChannels(channel + 1);
-    }
-
-    const std::span bytes = std::as_writable_bytes(std::span(samples));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(bytes.data()), static_cast<Uint32>(bytes.size()));
-    _sounds.emplace(channel, Sound{std::move(samples), {chunk, Mix_FreeChunk}});
-    SetMasterVolume(_masterVolume);
-    SetVolume(channel, volume);
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-    return channel;
+    const std::scoped_lock lock(_lock);
+    _sounds.emplace(++_lastChannel, Sound{std::move(samples), loop, volume});
+    return _lastChannel;
 }
 
-void Speaker::Release(int channel) {
-    Mix_HaltChannel(channel);
-    _sounds.erase(channel);
+Samples Speaker::Release(int channel) {
+    const std::scoped_lock lock(_lock);
+    return std::move(_sounds.extract(channel).mapped().Data);
 }
 
 void Speaker::SetVolume(int channel, float volume) {
-    if (_isOpen) {
-        Mix_Volume(channel, MixerVolume(volume));
-    }
+    const std::scoped_lock lock(_lock);
+    _sounds.at(channel).Volume = volume;
 }
 
 void Speaker::SetMasterVolume(float volume) {
+    const std::scoped_lock lock(_lock);
     _masterVolume = volume;
-    if (_isOpen) {
-        Mix_MasterVolume(MixerVolume(volume));
+}
+
+void Speaker::Fill(void* speaker, std::uint8_t* output, int size) {
+    Speaker& self = *static_cast<Speaker*>(speaker);
+    std::fill_n(output, size, 0);
+    const std::scoped_lock lock(self._lock);
+    for (auto& [channel, sound] : self._sounds) {
+        sound.MixInto(std::span(output, static_cast<std::size_t>(size)), self._masterVolume);
+    }
+}
+
+void Speaker::Sound::MixInto(std::span<std::uint8_t> output, float masterVolume) {
+    const std::span bytes = std::as_bytes(std::span(Data));
+    const auto level = static_cast<int>(std::lround(std::clamp(Volume * masterVolume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
+    while (!output.empty() && PlayedBytes < bytes.size()) {
+        const std::size_t count = std::min(output.size(), bytes.size() - PlayedBytes);
+        SDL_MixAudioFormat(output.data(), reinterpret_cast<const Uint8*>(&bytes[PlayedBytes]), AUDIO_S16SYS,
+                           static_cast<Uint32>(count), level);
+        output = output.subspan(count);
+        PlayedBytes += count;
+        if (Loops) {
+            PlayedBytes %= bytes.size();
+        }
     }
 }
 

@@ -2,16 +2,14 @@
 
 #include "engine/audio/VorbisReader.h"
 
-#include <atomic>
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <mutex>
-
-struct Mix_Chunk;
+#include <span>
 
 namespace dusk {
 
-/// The sound device and its mixer's channels.
+/// The sound device, and the sounds that are mixed into it. Any thread may use it.
 class Speaker {
 public:
     static constexpr int Rate = 44'100;
@@ -25,21 +23,32 @@ public:
     /// Tries for a device the first time, and tells whether there is one. That is slow, so it is for a task to call.
     bool Open();
 
-    /// The rest is for the main thread. The channel that `Play` returns is the caller's until it is released.
+    /// The channel that this returns is the caller's until it is released. There must be some samples.
     int Play(Samples samples, bool loop, float volume);
-    void Release(int channel);
+    /// Gives the samples back.
+    Samples Release(int channel);
     void SetVolume(int channel, float volume);
     void SetMasterVolume(float volume);
 
 private:
     struct Sound {
+        void MixInto(std::span<std::uint8_t> output, float masterVolume);
+
         Samples Data;
-        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> Chunk;
+        bool Loops = false;
+        float Volume = 1;
+        std::size_t PlayedBytes = 0;
     };
 
+    /// Runs on the device's thread.
+    static void Fill(void* speaker, std::uint8_t* output, int size);
+
     std::once_flag _opening;
-    std::atomic<bool> _isOpen = false;
+    std::uint32_t _device = 0;
+
+    std::mutex _lock;
     float _masterVolume = 1;
+    int _lastChannel = 0;
     std::map<int, Sound> _sounds;
 };
 

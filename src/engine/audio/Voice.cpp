@@ -38,7 +38,8 @@ Voice::Voice(std::shared_ptr<Speaker> speaker, AssetFile file, bool loop, float 
 
 Voice::~Voice() {
     if (_channel) {
-        _speaker->Release(*_channel);
+        // Giving megabytes back to the system takes a millisecond or two.
+        Tasks().Run([samples = _speaker->Release(*_channel)] {});
     }
 }
 

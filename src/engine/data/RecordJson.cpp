@@ -3,29 +3,6 @@
 #include <fmt/format.h>
 
 namespace dusk {
-namespace {
-
-/// Far beyond any record or scene, and far below what copying a value needs of the stack.
-constexpr int MaxNesting = 200;
-
-} // namespace
-
-Json ParseJson(std::string_view text) {
-    const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxNesting) {
-            throw DataError("the JSON is nested too deeply");
-        }
-        return true;
-    };
-    try {
-        return Json::parse(text, limitNesting);
-    } catch (const Json::parse_error& failure) {
-        // The parser's own message quotes the text, which may hold a credential.
-        throw DataError(fmt::format("not valid JSON at byte {}", failure.byte));
-    } catch (const Json::out_of_range&) {
-        throw DataError("the JSON holds a number that is out of range");
-    }
-}
 
 std::string DumpJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -1,7 +1,6 @@
 #include "engine/data/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/io/Files.h"
 
 namespace dusk {
 namespace {
@@ -16,13 +15,11 @@ bool ResourceFolder::Contains(const std::string& file) const {
 }
 
 Bytes ResourceFolder::Read(const std::string& file) const {
-    const std::ifstream stream(_folder / file, std::ios::binary);
-    if (!stream) {
+    try {
+        return ReadFile(_folder / file);
+    } catch (const std::filesystem::filesystem_error&) {
         throw DataError("Cannot read the resource " + (_folder / file).string());
     }
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return std::move(contents).str();
 }
 
 void KeepForRun(std::shared_ptr<void> asset) {

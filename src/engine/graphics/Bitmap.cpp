@@ -12,6 +12,22 @@ glm::ivec4 Bitmap::At(int x, int y) const {
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(Size / 2, 1));
+    const int right = Size.x > 1 ? BytesPerPixel : 0;
+    const int up = Size.y > 1 ? Stride() : 0;
+    std::uint8_t* mean = half.Pixels.data();
+    for (int y = 0; y < half.Size.y; ++y) {
+        const std::uint8_t* byte = &Pixels[static_cast<std::size_t>(2 * y * Stride())];
+        for (int x = 0; x < half.Size.x; ++x, byte += BytesPerPixel) {
+            for (int channel = 0; channel < BytesPerPixel; ++channel, ++byte) {
+                *mean++ = static_cast<std::uint8_t>((byte[0] + byte[right] + byte[up] + byte[up + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> opaque = Pixels;
     for (std::size_t alpha = BytesPerPixel - 1; alpha < opaque.size(); alpha += BytesPerPixel) {

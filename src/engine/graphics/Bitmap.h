@@ -17,6 +17,8 @@ struct Bitmap {
 
     int Stride() const { return Size.x * BytesPerPixel; }
     glm::ivec4 At(int x, int y) const;
+    /// The next mipmap: half as wide and high, rounded down, but at least a pixel.
+    Bitmap Halved() const;
 
     /// Saves the picture as it looks on black. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

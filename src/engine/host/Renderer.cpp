@@ -51,13 +51,11 @@ public:
     }
 
     /// Software GL spends as long on preparing its first draws as the first pictures take to decode. Drawing what is
-    /// there already, without showing it, lets the two overlap. False when there was no need.
-    bool WarmUpOnce() {
-        if (!_plannedFor || FramesDrawn > 0 || std::exchange(_isWarm, true)) {
-            return false;
+    /// there already, without showing it, lets the two overlap.
+    void WarmUpOnce() {
+        if (_plannedFor && FramesDrawn == 0 && !std::exchange(_isWarm, true)) {
+            DrawToWindow();
         }
-        DrawToWindow();
-        return true;
     }
 
     Bitmap Capture(PixelSize size) {
@@ -146,8 +144,13 @@ Renderer::Renderer(Window& window) : _implementation(std::make_unique<Implementa
 
 Renderer::~Renderer() = default;
 
-bool Renderer::DrawIfChanged() {
-    const bool isReady = Prepare() || (_implementation->WarmUpOnce() && Prepare());
+bool Renderer::DrawIfChanged(std::chrono::steady_clock::time_point deadline) {
+    bool isReady = Prepare();
+    if (!isReady && !_implementation->Device.Pictures().AreReady()) {
+        _implementation->WarmUpOnce();
+        _implementation->Device.Pictures().WaitUntil(deadline);
+        isReady = Prepare();
+    }
     if (isReady) {
         Draw();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Bitmap.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,8 @@ public:
     ~Renderer();
 
     /// Draws and shows a frame, unless it would look like the last one or a picture in it is still being decoded.
-    bool DrawIfChanged();
+    /// It waits for such a picture until the deadline.
+    bool DrawIfChanged(std::chrono::steady_clock::time_point deadline = {});
 
     /// The two halves of `DrawIfChanged`. The first makes no GL call, and tells whether the second has work to do.
     bool Prepare();

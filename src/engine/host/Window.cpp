@@ -1,6 +1,6 @@
 #include "engine/host/Window.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/TaskPool.h"
 #include "engine/graphics/Picture.h"
 #include "engine/host/Application.h"
 #include "engine/scene/World.h"
@@ -59,7 +59,8 @@ void KeepDriverLoaded() {
 
 PixelSize FitToDisplay(PixelSize size) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    // The offscreen driver makes a display up.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return size;
     }
     const Vec2 room = Vec2(usable.w, usable.h) * MostOfDisplay / Vec2(size);
@@ -109,12 +110,12 @@ Window::Window(Offscreen, PixelSize size) : _native(std::make_unique<Native>("",
 
 Window::~Window() = default;
 
-void Window::SetIcon(const Picture& icon) {
-    if (icon.IsBroken()) {
+void Window::SetIcon(std::shared_ptr<const Picture> icon) {
+    if (icon->IsBroken()) {
         return;
     }
-    Guarded([&] {
-        Bitmap bitmap = icon.Decode(IconSize, PixelLayout::TopDownStraight);
+    const auto decode = [icon = std::move(icon)] { return icon->Decode(IconSize, PixelLayout::TopDownStraight); };
+    Tasks().Run(this, decode, [this](Bitmap bitmap) {
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
             SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels.data(), IconSize.x, IconSize.y,
                                                Bitmap::BytesPerPixel * CHAR_BIT, bitmap.Stride(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/graphics/Screen.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace dusk {
 class Picture;
 
 /// The game's window with its OpenGL ES 3 context. Making one needs no engine, and it may outlive several runs.
-class Window {
+class Window : public Object {
 public:
     struct Offscreen {};
 
@@ -20,9 +21,10 @@ public:
     /// A window that nobody sees and that needs no display, for screenshots and measurements.
     /// A process that has made one can open no visible window afterwards.
     explicit Window(Offscreen, PixelSize size = DefaultWindowSize);
-    ~Window();
+    ~Window() override;
 
-    void SetIcon(const Picture& icon);
+    /// A task of the running engine decodes it, and a coming frame sets it.
+    void SetIcon(std::shared_ptr<const Picture> icon);
 
     /// Hands what the player did to the running engine: the pointer, focus, pause and quit. Call it before a frame.
     void PumpEvents();

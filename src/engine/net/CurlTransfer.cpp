@@ -14,14 +14,14 @@ constexpr long MaxRedirects = 5;
 constexpr int LongestTimeoutSeconds = std::numeric_limits<int>::max() / 1000;
 
 bool IsLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(Curl().url(), Curl().url_cleanup);
     char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {
+    if (Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        Curl().url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {
         return false;
     }
     const std::string host = part;
-    curl_free(part);
+    Curl().free(part);
     const bool isNumeric = host.find_first_not_of("0123456789.") == std::string::npos;
     return host == "localhost" || host.ends_with(".localhost") || host == "[::1]" ||
            (isNumeric && host.starts_with("127."));
@@ -45,13 +45,13 @@ CurlTransfer::CurlTransfer(CURLM* multi, std::shared_ptr<HttpExchange> exchange,
     SetHeaders();
     SetBody();
     SetTrust(certificates);
-    if (const CURLMcode code = curl_multi_add_handle(_multi, Handle()); code != CURLM_OK) {
-        throw std::runtime_error(curl_multi_strerror(code));
+    if (const CURLMcode code = Curl().multi_add_handle(_multi, Handle()); code != CURLM_OK) {
+        throw std::runtime_error(Curl().multi_strerror(code));
     }
 }
 
 CurlTransfer::~CurlTransfer() {
-    curl_multi_remove_handle(_multi, Handle());
+    Curl().multi_remove_handle(_multi, Handle());
     if (!_exchange->HasEnded) {
         _exchange->Fail("Cancelled");
     }
@@ -60,17 +60,17 @@ CurlTransfer::~CurlTransfer() {
 void CurlTransfer::Finish(CURLcode result) {
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         _exchange->End(static_cast<int>(status));
     } else {
-        _exchange->Fail(_error.front() != '\0' ? _error.data() : curl_easy_strerror(result));
+        _exchange->Fail(_error.front() != '\0' ? _error.data() : Curl().easy_strerror(result));
     }
 }
 
 template <class Value>
 void CurlTransfer::Set(CURLoption option, Value value) {
-    if (const CURLcode code = curl_easy_setopt(Handle(), option, value); code != CURLE_OK) {
-        throw std::runtime_error(curl_easy_strerror(code));
+    if (const CURLcode code = Curl().easy_setopt(Handle(), option, value); code != CURLE_OK) {
+        throw std::runtime_error(Curl().easy_strerror(code));
     }
 }
 
@@ -87,14 +87,14 @@ void CurlTransfer::SetRoute() {
 
 void CurlTransfer::SetHeaders() {
     // Empty headers stop curl from waiting for leave to send a large body, and from calling every body a form.
-    _headers.reset(curl_slist_append(nullptr, "Expect:"));
-    curl_slist_append(_headers.get(), "Content-Type:");
+    _headers.reset(Curl().slist_append(nullptr, "Expect:"));
+    Curl().slist_append(_headers.get(), "Content-Type:");
     for (const auto& [name, value] : _exchange->Request.Headers) {
         const std::string line = name + (value.empty() ? ";" : ": " + value);
         if (line.find_first_of("\r\n") != std::string::npos) {
             throw std::runtime_error("A header holds a line break");
         }
-        curl_slist_append(_headers.get(), line.c_str());
+        Curl().slist_append(_headers.get(), line.c_str());
     }
     Set(CURLOPT_HTTPHEADER, _headers.get());
 }
@@ -113,7 +113,7 @@ void CurlTransfer::SetTrust(Bytes certificates) {
         return;
     }
     // These replace the system's file of certificates. Its folder of them, read only on demand, stays in force.
-    const curl_version_info_data* built = curl_version_info(CURLVERSION_NOW);
+    const curl_version_info_data* built = Curl().version_info(CURLVERSION_NOW);
     if (!built->capath && built->cainfo) {
         certificates += ReadFile(built->cainfo);
     }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpExchange.h"
-
-#include <curl/curl.h>
 
 #include <array>
 #include <memory>
@@ -36,8 +35,8 @@ private:
     CURLM* _multi;
     std::shared_ptr<HttpExchange> _exchange;
     std::array<char, CURL_ERROR_SIZE> _error{};
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> _handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, Curl().slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> _handle{Curl().easy_init(), Curl().easy_cleanup};
 };
 
 } // namespace dusk

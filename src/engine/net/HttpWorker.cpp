@@ -1,5 +1,6 @@
 #include "engine/net/HttpWorker.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/CurlTransfer.h"
 
 #include <map>
@@ -29,20 +30,20 @@ public:
     void Advance() {
         std::erase_if(_transfers, [](const auto& entry) { return entry.second->IsCancelled(); });
         int count = 0;
-        curl_multi_perform(_multi.get(), &count);
-        while (const CURLMsg* done = curl_multi_info_read(_multi.get(), &count)) {
+        Curl().multi_perform(_multi.get(), &count);
+        while (const CURLMsg* done = Curl().multi_info_read(_multi.get(), &count)) {
             _transfers.extract(done->easy_handle).mapped()->Finish(done->data.result);
         }
         if (!IsIdle()) {
-            curl_multi_poll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+            Curl().multi_poll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
         }
     }
 
     /// Cuts short the wait of `Advance`, from any thread.
-    void Interrupt() { curl_multi_wakeup(_multi.get()); }
+    void Interrupt() { Curl().multi_wakeup(_multi.get()); }
 
 private:
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{Curl().multi_init(), Curl().multi_cleanup};
     std::map<CURL*, std::unique_ptr<CurlTransfer>> _transfers;
 };
 
@@ -68,16 +69,20 @@ void HttpWorker::Stop() {
     std::thread thread;
     {
         const std::scoped_lock lock(_lock);
-        _isStopped = true;
-        for (const auto& exchange : std::exchange(_waiting, {})) {
-            exchange->Fail("Cancelled");
-        }
+        RefuseFromNowOn();
         Wake();
         _session = nullptr;
         thread = std::move(_thread);
     }
     if (thread.joinable()) {
         thread.join();
+    }
+}
+
+void HttpWorker::RefuseFromNowOn() {
+    _isStopped = true;
+    for (const auto& exchange : std::exchange(_waiting, {})) {
+        exchange->Fail("Cancelled");
     }
 }
 
@@ -89,7 +94,14 @@ void HttpWorker::Wake() {
 }
 
 void HttpWorker::Run() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    try {
+        Curl();
+    } catch (const std::exception& failure) {
+        Log::Error("There is no way to reach the network: {}", failure.what());
+        const std::scoped_lock lock(_lock);
+        RefuseFromNowOn();
+        return;
+    }
     Session session;
     while (Feed(session)) {
         session.Advance();

@@ -27,6 +27,7 @@ private:
     void Run();
     /// Moves the waiting exchanges into the session, sleeping while there is nothing to do. False once stopped.
     bool Feed(Session& session);
+    void RefuseFromNowOn();
     void Wake();
 
     std::mutex _lock;

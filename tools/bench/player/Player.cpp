@@ -39,6 +39,9 @@ void Player::Draw() {
         // With no display to show it on, GL would put the painting off.
         glFinish();
         ++_framesDrawn;
+        if (Display().Pixels != DefaultWindowSize) {
+            throw std::runtime_error("the display has no room for a window of the default size");
+        }
     }
 }
 

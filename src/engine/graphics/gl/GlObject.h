@@ -43,12 +43,4 @@ using GlSampler = GlObject<glGenSamplers, glDeleteSamplers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
-/// A new RGBA texture, left bound. `pixels` may be null.
-inline GlTexture MakeTexture(PixelSize size, const void* pixels) {
-    GlTexture texture;
-    glBindTexture(GL_TEXTURE_2D, texture.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return texture;
-}
-
 } // namespace dusk

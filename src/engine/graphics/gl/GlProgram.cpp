@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/ProgramCache.h"
 
 #include <array>
 
@@ -47,8 +48,15 @@ bool Succeeded(GLuint object, GLenum step, auto getStatus, auto getLog, const st
 } // namespace
 
 GlProgram::GlProgram(const Shader& shader) : _program(glCreateProgram()) {
-    _isValid = Attach(GL_VERTEX_SHADER, VertexSource, shader.Name()) &&
-               Attach(GL_FRAGMENT_SHADER, FragmentPrelude + shader.Source(), shader.Name()) && Link(shader.Name());
+    const std::string fragmentSource = FragmentPrelude + shader.Source();
+    const ProgramCache cache(VertexSource + fragmentSource);
+    if (cache.Load(_program)) {
+        _isValid = true;
+    } else if (Attach(GL_VERTEX_SHADER, VertexSource, shader.Name()) &&
+               Attach(GL_FRAGMENT_SHADER, fragmentSource, shader.Name()) && Link(shader.Name())) {
+        _isValid = true;
+        cache.Store(_program);
+    }
     if (_isValid) {
         FindUniforms();
     }
@@ -75,6 +83,7 @@ bool GlProgram::Attach(GLenum stage, const std::string& source, const std::strin
 }
 
 bool GlProgram::Link(const std::string& name) const {
+    glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(_program);
     return Succeeded(_program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);
 }

@@ -27,7 +27,9 @@ GlTargets::Surface& GlTargets::SurfaceOf(const RenderTexture& target) {
     if (surface.Owner) {
         return surface;
     }
-    surface = {.Owner = &target, .Texture = MakeTexture(target.Size(), nullptr)};
+    surface = {.Owner = &target};
+    glBindTexture(GL_TEXTURE_2D, surface.Texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, target.Width(), target.Height());
     glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.Texture.Name(), 0);
     if (target.DepthBits() > 0) {

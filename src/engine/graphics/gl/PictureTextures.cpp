@@ -16,6 +16,33 @@ constexpr float MostStretch = 1.06f;
 /// Below this, plain filtering would skip texels.
 constexpr float LeastPlainScale = 0.5f;
 
+bool NeedsMipmaps(Vec2 shown, PixelSize decoded) {
+    return decoded != PixelSize(1) && glm::all(glm::lessThan(shown, Vec2(decoded) * LeastPlainScale));
+}
+
+/// The mipmaps are made here because software GL would stop for a tenth of a second to prepare for its first.
+std::vector<Bitmap> DecodeLevels(const Picture& picture, PixelSize size, bool withMipmaps) {
+    std::vector<Bitmap> levels;
+    levels.push_back(picture.Decode(size));
+    while (withMipmaps && levels.back().Size != PixelSize(1)) {
+        levels.push_back(levels.back().Halved());
+    }
+    return levels;
+}
+
+GlTexture Upload(const std::vector<Bitmap>& levels) {
+    GlTexture texture;
+    const auto count = static_cast<GLint>(levels.size());
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, levels.front().Size.x, levels.front().Size.y);
+    for (GLint level = 0; level < count; ++level) {
+        const Bitmap& bitmap = levels[static_cast<std::size_t>(level)];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.Pixels.data());
+    }
+    return texture;
+}
+
 } // namespace
 
 std::size_t PictureTextures::Entry::Bytes() const {
@@ -35,6 +62,7 @@ void PictureTextures::Want(const DrawList& list) {
             Wish& wish = _wishes[picture->ContentKey()];
             wish.Source = picture;
             wish.Size = glm::max(wish.Size, PixelSize(glm::min(item.Fill.WantedSize + 0.5f, Vec2(picture->Size()))));
+            wish.SmallestShown = glm::min(wish.SmallestShown, item.Fill.ShownSize);
             _entries[picture->ContentKey()].LastWanted = _frame;
         }
     }
@@ -42,6 +70,7 @@ void PictureTextures::Want(const DrawList& list) {
 
 bool PictureTextures::Poll() {
     bool arrived = false;
+    std::vector<const Wish*> undecoded;
     for (const auto& [key, wish] : _wishes) {
         Entry& entry = _entries.at(key);
         if (entry.Decoding.valid() && entry.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -49,8 +78,13 @@ bool PictureTextures::Poll() {
             arrived = true;
         }
         if (NeedsDecoding(entry, wish)) {
-            StartDecoding(entry, wish);
+            undecoded.push_back(&wish);
         }
+    }
+    // The largest first, as the frame waits for the slowest.
+    std::ranges::sort(undecoded, std::greater(), [](const Wish* wish) { return wish->Size.x * wish->Size.y; });
+    for (const Wish* wish : undecoded) {
+        StartDecoding(_entries.at(wish->Source->ContentKey()), *wish);
     }
     return arrived;
 }
@@ -62,32 +96,30 @@ bool PictureTextures::AreReady() const {
     });
 }
 
+void PictureTextures::WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+    for (const auto& [key, wish] : _wishes) {
+        if (const Entry& entry = _entries.at(key); entry.Decoding.valid()) {
+            entry.Decoding.wait_until(deadline);
+        }
+    }
+}
+
 void PictureTextures::Finish() {
     Poll();
     do {
-        for (const auto& [key, wish] : _wishes) {
-            if (const Entry& entry = _entries.at(key); entry.Decoding.valid()) {
-                entry.Decoding.wait();
-            }
-        }
+        WaitUntil(std::chrono::steady_clock::time_point::max());
     } while (Poll());
 }
 
 PictureTextures::Texture PictureTextures::Find(const Paint& paint) {
     Entry& entry = _entries.at(paint.Sprite->ContentKey());
-    if (const std::optional<Bitmap> bitmap = std::exchange(entry.Decoded, std::nullopt)) {
-        entry.Uploaded = MakeTexture(bitmap->Size, bitmap->Pixels.data());
-        entry.HasMipmaps = false;
+    if (!entry.Decoded.empty()) {
+        entry.Uploaded = Upload(std::exchange(entry.Decoded, {}));
     }
     if (entry.Size.x == 0) {
         return {};
     }
-    const bool isMinified = glm::all(glm::lessThan(paint.ShownSize, Vec2(entry.Size) * LeastPlainScale));
-    if (isMinified && !std::exchange(entry.HasMipmaps, true)) {
-        glBindTexture(GL_TEXTURE_2D, entry.Uploaded.Name());
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    return {entry.Uploaded.Name(), isMinified};
+    return {entry.Uploaded.Name(), entry.HasMipmaps && NeedsMipmaps(paint.ShownSize, entry.Size)};
 }
 
 void PictureTextures::FreeUnused() {
@@ -121,18 +153,21 @@ std::size_t PictureTextures::TotalBytes() const {
 }
 
 bool PictureTextures::NeedsDecoding(const Entry& entry, const Wish& wish) const {
-    if (entry.HasFailed || entry.Decoding.valid() || entry.Size == wish.Size) {
+    if (entry.HasFailed || entry.Decoding.valid()) {
         return false;
     }
-    return entry.DecodedForScreen != _screen ||
+    const bool lacksMipmaps = !entry.HasMipmaps && NeedsMipmaps(wish.SmallestShown, entry.Size);
+    const bool isForOtherScreen = entry.DecodedForScreen != _screen && entry.Size != wish.Size;
+    return lacksMipmaps || isForOtherScreen ||
            glm::any(glm::greaterThan(Vec2(wish.Size), Vec2(entry.Size) * MostStretch));
 }
 
 void PictureTextures::StartDecoding(Entry& entry, const Wish& wish) {
     // Never smaller on one screen, or two uses of different shapes would take turns having it decoded.
     const PixelSize size = entry.DecodedForScreen == _screen ? glm::max(wish.Size, entry.Size) : wish.Size;
-    auto task =
-        std::make_shared<std::packaged_task<Bitmap()>>([picture = wish.Source, size] { return picture->Decode(size); });
+    const bool withMipmaps = entry.HasMipmaps || NeedsMipmaps(wish.SmallestShown, size);
+    auto task = std::make_shared<std::packaged_task<Levels()>>(
+        [picture = wish.Source, size, withMipmaps] { return DecodeLevels(*picture, size, withMipmaps); });
     entry.Decoding = task->get_future();
     entry.DecodedForScreen = _screen;
     ++_decodedCount;
@@ -143,7 +178,8 @@ void PictureTextures::TakeResult(Entry& entry) {
     entry.HasFailed = true;
     Guarded([&] {
         entry.Decoded = entry.Decoding.get();
-        entry.Size = entry.Decoded->Size;
+        entry.Size = entry.Decoded.front().Size;
+        entry.HasMipmaps = entry.Decoded.size() > 1;
         entry.HasFailed = false;
     });
 }

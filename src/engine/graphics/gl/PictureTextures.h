@@ -3,10 +3,12 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/gl/GlObject.h"
 
+#include <chrono>
 #include <future>
+#include <limits>
 #include <memory>
-#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace dusk {
 
@@ -23,7 +25,7 @@ public:
     struct Texture {
         /// 0 for a picture that could not be decoded.
         GLuint Name = 0;
-        /// Shown so much smaller than it was decoded that it needs its mipmaps.
+        /// Shown so much smaller than it was decoded that its mipmaps are to be used.
         bool IsMinified = false;
     };
 
@@ -35,6 +37,8 @@ public:
     bool Poll();
     /// Whether each wanted picture can be drawn, if only at a size that was decoded earlier.
     bool AreReady() const;
+    /// Waits for the decoding of the wanted pictures, but no longer than this.
+    void WaitUntil(std::chrono::steady_clock::time_point deadline) const;
     /// Waits until each wanted picture is there at its proper size.
     void Finish();
 
@@ -46,10 +50,13 @@ public:
     std::size_t TotalBytes() const;
 
 private:
+    /// A picture and, if it needs them, its mipmaps.
+    using Levels = std::vector<Bitmap>;
+
     struct Entry {
-        std::future<Bitmap> Decoding;
+        std::future<Levels> Decoding;
         /// Decoded, and not yet handed to GL.
-        std::optional<Bitmap> Decoded;
+        Levels Decoded;
         GlTexture Uploaded;
         /// Zero until the first decoding has ended.
         PixelSize Size{0};
@@ -64,6 +71,8 @@ private:
     struct Wish {
         std::shared_ptr<const Picture> Source;
         PixelSize Size{1};
+        /// The least that one of its uses takes up.
+        Vec2 SmallestShown{std::numeric_limits<float>::max()};
     };
 
     bool NeedsDecoding(const Entry& entry, const Wish& wish) const;
