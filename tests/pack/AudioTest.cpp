@@ -13,6 +13,15 @@ RawSamples Steady(double seconds, float level) {
     return RawSamples(static_cast<std::size_t>(seconds * MasterSampleRate) * MasterChannels, level);
 }
 
+/// Swings between `offset + level` and `offset - level` from frame to frame.
+RawSamples Buzz(double seconds, float level, float offset = 0) {
+    RawSamples samples = Steady(seconds, offset);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] += i / MasterChannels % 2 == 0 ? level : -level;
+    }
+    return samples;
+}
+
 /// The last page of an Ogg stream says how many frames come before its end.
 double OggSeconds(const Bytes& ogg) {
     std::int64_t frames = 0;
@@ -34,10 +43,12 @@ TEST_F(AudioTest, MusicLastsExactlyItsBarsAndComesOutTheSameEachTime) {
 }
 
 TEST(MasteringTest, ALoopsTailSoundsOverItsStartAndLoudnessIsEven) {
-    const MasteredSamples loop = MasterLoop(Steady(1.5, 0.01f), 1);
+    const MasteredSamples loop = MasterLoop(Buzz(1.5, 0.01f), 1);
     ASSERT_EQ(loop.size(), Steady(1, 0).size());
-    EXPECT_NEAR(loop.front(), 2 * loop.back(), 2);
-    EXPECT_NEAR(MasterLoop(Steady(1.5, 0.4f), 1).front(), loop.front(), 1);
+    EXPECT_NEAR(loop.front(), -2 * loop.back(), 2);
+    EXPECT_NEAR(MasterLoop(Buzz(1.5, 0.4f), 1).front(), loop.front(), 1);
+    EXPECT_NEAR(MasterLoop(Buzz(1, 0.01f, 0.2f), 1).front(), MasterLoop(Buzz(1, 0.01f), 1).front(), 1)
+        << "an offset is not loudness";
 }
 
 TEST(MasteringTest, ASoundLosesItsSilentTailAndNeverClips) {

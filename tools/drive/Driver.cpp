@@ -172,7 +172,7 @@ void Driver::Shot(const std::filesystem::path& file, PixelSize size) {
     if (!_window) {
         _window = std::make_unique<Window>(Window::Offscreen{});
     }
-    Renderer(*_window).SaveScreenshot(file, size);
+    Renderer(*_window).SaveScreenshot(file, PixelSize(Letterbox(size).Size));
 }
 
 } // namespace dusk

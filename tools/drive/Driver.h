@@ -56,6 +56,7 @@ public:
 
     /// The `scene`, the visible `texts` and the paths of the pressable `buttons`.
     Json Dump() const;
+    /// Saves what a window of that size shows between its bars.
     void Shot(const std::filesystem::path& file, PixelSize size = DefaultWindowSize);
 
     /// The longest that a frame waits for requests and tasks. With plenty, they take no game time at all, and a run is

@@ -1,6 +1,7 @@
 #include "pack/audio/Mastering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -42,6 +43,18 @@ float LevelOf(std::span<const float> samples) {
     return static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
 }
 
+/// Some instruments ride on a constant offset. Nobody hears it, but it would count as loudness and click at each start.
+void RemoveOffset(RawSamples& samples) {
+    std::array<double, MasterChannels> sums{};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sums[i % MasterChannels] += samples[i];
+    }
+    const double frames = static_cast<double>(samples.size()) / MasterChannels;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] -= static_cast<float>(sums[i % MasterChannels] / frames);
+    }
+}
+
 MasteredSamples Amplify(const RawSamples& samples, float wantedGain) {
     const float gain = std::min(wantedGain, PeakLimit / PeakOf(samples)) * INT16_MAX;
     MasteredSamples mastered(samples.size());
@@ -61,6 +74,7 @@ MasteredSamples MasterLoop(RawSamples samples, double seconds) {
         samples[i % length] += samples[i];
     }
     samples.resize(length);
+    RemoveOffset(samples);
     return Amplify(samples, MusicLevel / LevelOf(samples));
 }
 

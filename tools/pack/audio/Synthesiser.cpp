@@ -12,7 +12,7 @@
 namespace dusk {
 namespace {
 
-constexpr int RecipeVersion = 1;
+constexpr int RecipeVersion = 2;
 
 void WriteMidi(const Workbench& bench, const std::string& abc) {
     bench.Put("tune.abc", abc);
