@@ -90,6 +90,12 @@ std::string Database::SetAside(const std::filesystem::path& file) {
     return aside;
 }
 
+void Database::CheckIntegrity() {
+    if (Rows faults = Query("PRAGMA integrity_check(1)"); faults.Next() && faults.Text(0) != "ok") {
+        throw DatabaseError(SQLITE_CORRUPT, faults.Text(0));
+    }
+}
+
 void Database::Transaction(const Action& work) {
     Execute("BEGIN IMMEDIATE");
     try {

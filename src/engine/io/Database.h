@@ -71,6 +71,9 @@ public:
         }
     }
 
+    /// Throws for damage that reading does not meet, such as keys out of order, which would mislead every write.
+    void CheckIntegrity();
+
     /// Commits all that `work` writes or, if anything throws, none of it.
     void Transaction(const Action& work);
 

@@ -92,7 +92,11 @@ Database& Preferences::Store() {
 }
 
 void Preferences::Load() {
-    if (const auto damage = DamageMetBy([this] { ReadRows("SELECT key, value FROM preferences ORDER BY key"); })) {
+    const auto readAll = [this] {
+        ReadRows("SELECT key, value FROM preferences ORDER BY key");
+        Store().CheckIntegrity();
+    };
+    if (const auto damage = DamageMetBy(readAll)) {
         // The rows beyond the damage can still be reached from the other end.
         DamageMetBy([this] { ReadRows("SELECT key, value FROM preferences ORDER BY key DESC"); });
         SetAside(*damage);

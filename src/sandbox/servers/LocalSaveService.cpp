@@ -199,6 +199,7 @@ Database& LocalSaveService::Store() {
                        "current_device_id TEXT NOT NULL, updated_at TEXT NOT NULL, user_data TEXT NOT NULL, "
                        "developer_update TEXT NOT NULL DEFAULT '')");
         opened.Execute("CREATE TABLE IF NOT EXISTS configs (uuid TEXT PRIMARY KEY, manifest TEXT NOT NULL)");
+        opened.CheckIntegrity();
         _store = std::move(opened);
     }
     return *_store;

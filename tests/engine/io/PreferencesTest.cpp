@@ -141,6 +141,23 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndWhatIsReadableKept) {
     EXPECT_EQ(ReadFile(Data / "preferences.db.damaged-2"), "This was never a database.");
 }
 
+// Every row still reads, but a write misses the row that it should replace, and the old value would come back for ever.
+TEST_F(PreferencesTest, AKeyThatHasRottedOutOfOrderDoesNotUndoLaterSaves) {
+    for (const char* key : {"alpha", "beta", "middle", "position", "zeta"}) {
+        Prefs().SetInt(key, 1);
+    }
+    Running.reset();
+    Bytes damaged = ReadFile(StoreFile);
+    damaged[damaged.find("middle")] = '~';
+    WriteFileAtomically(StoreFile, damaged);
+
+    Restart();
+    Prefs().SetInt("position", 2);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("position"), 2);
+    EXPECT_EQ(Prefs().GetInt("zeta"), 1);
+}
+
 TEST_F(PreferencesTest, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
     EXPECT_THAT([&] { const DataFolderLock second(Data.Path()); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));

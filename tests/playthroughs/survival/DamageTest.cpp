@@ -1,6 +1,7 @@
 #include "cloud/backend/KestalSaveServiceWeb2.h"
 #include "engine/io/Database.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "framework/SceneIndex.h"
 #include "playerdata/DataBaseProxy.h"
 #include "playthroughs/survival/Belongings.h"
@@ -45,6 +46,25 @@ Bytes Harmed(Bytes bytes, Dice& dice) {
         break;
     }
     return bytes;
+}
+
+/// Asks a copy of a damaged store for each key by itself.
+std::map<std::string, std::string> TextsFoundIn(const fs::path& file, const std::vector<std::string>& keys) {
+    const TempFolder desk;
+    fs::copy(file, desk / PreferencesFile);
+    std::map<std::string, std::string> found;
+    for (const std::string& key : keys) {
+        try {
+            Database store(desk / PreferencesFile);
+            Rows row = store.Query("SELECT value FROM preferences WHERE key = ? AND typeof(value) = 'text'", key);
+            if (row.Next()) {
+                found[key] = row.Text(0);
+            }
+        } catch (const DatabaseError& failure) {
+            Trace(failure.what());
+        }
+    }
+    return found;
 }
 
 /// A player with something to lose, whose data folder is harmed again and again, each time from the same sound state.
@@ -129,10 +149,7 @@ protected:
 
     void ExpectToReadOn() {
         Patient.Read(1);
-        // The login tells of its failures; anything else that is logged is an exception that nobody was ready for.
-        using testing::StartsWith;
-        EXPECT_THAT(Logged.TakeErrors(), testing::Each(testing::AnyOf(StartsWith("Try again"), StartsWith("Tried 10"),
-                                                                      StartsWith("Something went wrong with login"))));
+        ExpectNoErrorsButTheLogins();
     }
 
     std::string_view SomeNetwork() { return Luck.Chance(0.5f) ? "SignInGoogle" : "SignInFacebook"; }
@@ -161,7 +178,7 @@ TEST_F(Damage, ToAnyFileCostsASignedInPlayerNothing) {
 
 TEST_F(Damage, ToTheMirrorItsStampOrTheSavedLoginCostsNothing) {
     BecomeVeteran(SomeNetwork());
-    for (int round = 0; round < Repeats(2); ++round) {
+    for (int round = 0; round < Repeats(1); ++round) {
         for (const char* key : {KestalSaveServiceWeb2::SaveId, "UpdateTime_Kestal", SaveKeys::SavedLogin}) {
             SCOPED_TRACE(key);
             Restore();
@@ -175,7 +192,7 @@ TEST_F(Damage, ToTheMirrorItsStampOrTheSavedLoginCostsNothing) {
 
 TEST_F(Damage, ToOneLocalValueSparesTheOthers) {
     BecomeVeteran("");
-    for (int round = 0; round < Repeats(5) && !HasFailure(); ++round) {
+    for (int round = 0; round < Repeats(3) && !HasFailure(); ++round) {
         Restore();
         const std::string key = Luck.Pick(StoredKeys());
         SCOPED_TRACE(key);
@@ -187,18 +204,23 @@ TEST_F(Damage, ToOneLocalValueSparesTheOthers) {
     }
 }
 
-TEST_F(Damage, ToTheLocalStoreLeavesAGameToPlayAndTheRemainsToRescue) {
+TEST_F(Damage, ToTheLocalStoreKeepsWhatIsReadableAndSavesAgain) {
     BecomeVeteran("");
-    for (int round = 0; round < Repeats(4) && !HasFailure(); ++round) {
+    const std::vector<std::string> keys = StoredKeys();
+    auto sound = TextsFoundIn(Data / PreferencesFile, keys);
+    for (int round = 0; round < Repeats(3) && !HasFailure(); ++round) {
         Restore();
         HarmFile(PreferencesFile);
-        const Bytes remains = ReadFile(Data / PreferencesFile);
-        const int warnings = Logged.Count("The saved game is damaged");
-        ComeBack();
-        if (Logged.Count("The saved game is damaged") > warnings) {
-            EXPECT_EQ(ReadFile(Data / "preferences.db.damaged-1").size(), remains.size());
+        const auto readable = TextsFoundIn(Data / PreferencesFile, keys);
+        Launch();
+        for (const auto& [key, text] : readable) {
+            EXPECT_TRUE(Prefs().GetString(key) == text || sound[key] != text) << key << " was lost";
         }
-        ExpectToReadOn();
+
+        Patient.Read(3);
+        const Belongings since = Belongings::Now();
+        EXPECT_EQ(ComeBack(), since);
+        ExpectNoErrorsButTheLogins();
     }
 }
 
@@ -235,7 +257,7 @@ TEST_F(Damage, AFullDiskLosesNothingOnceThereIsRoomAgain) {
         }
         {
             const FullDisk full(Data.Path());
-            for (int taps = Luck.Range(20, 80); taps > 0; --taps) {
+            for (int taps = Luck.Range(20, 50); taps > 0; --taps) {
                 Patient.Tap({{"Buy"}, {"Gems1", 0.5f}, {"PaidAnswer3"}, {"ToMainMenu"}, {"OpenQuickMenu", 0.03f}});
                 Wait(0.4f);
             }

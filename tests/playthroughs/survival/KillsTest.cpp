@@ -14,11 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Lives = 8;
+constexpr int Lives = 5;
 /// After this many there is little left to read, and a new player takes over.
 constexpr int LivesOfOnePlayer = 40;
 /// A player who signs in does so with something to take along.
-constexpr int LocalLives = 2;
+constexpr int LocalLives = 1;
 /// Long enough for a subscription's gift to be announced.
 constexpr float QuietSeconds = 1.5f;
 

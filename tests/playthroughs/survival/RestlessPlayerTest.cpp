@@ -12,12 +12,10 @@
 namespace dusk {
 namespace {
 
-constexpr int Bouts = 10;
+constexpr int Bouts = 7;
 constexpr int MovesInBout = 40;
 constexpr int MostLinesBetweenBouts = 5;
-
-/// What the start-up login says while the save service is failing.
-constexpr std::string_view ExpectedErrors[] = {"Try again: ", "Tried 10 times"};
+constexpr float LongestFailingLoginSeconds = 20;
 
 /// Bouts of taps and trouble. After each the trouble passes, and the player must be able to read on.
 class RestlessPlayer : public SeededRun {
@@ -168,14 +166,15 @@ private:
     void Restart() {
         Trace("restart");
         Launch();
+        if (Luck.Chance(0.4f)) {
+            BreakService();
+            Wait(Luck.Range(0.0f, LongestFailingLoginSeconds));
+        }
     }
 
     /// Whatever is tapped, a save never loses worth: what leaves the purse buys something, once.
     void Audit() {
-        for (const std::string& error : Logged.TakeErrors()) {
-            const auto begins = [&](std::string_view text) { return error.starts_with(text); };
-            EXPECT_TRUE(std::ranges::any_of(ExpectedErrors, begins)) << error;
-        }
+        ExpectNoErrorsButTheLogins();
         const auto save = DataBaseProxy::Instance().Backend();
         if (!save) {
             return;

@@ -61,6 +61,11 @@ int SeededRun::Repeats(int inShortRun) {
     return inShortRun * NumberIn(LengthVariable);
 }
 
+void SeededRun::ExpectNoErrorsButTheLogins() {
+    EXPECT_THAT(Logged.TakeErrors(),
+                testing::Each(testing::ContainsRegex("^(Try again: |Tried 10 times|Something went wrong with login)")));
+}
+
 void Trace(std::string_view step) {
     if (std::getenv(TraceVariable)) {
         fmt::print(stderr, "> {}\n", step);

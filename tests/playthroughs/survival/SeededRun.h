@@ -20,6 +20,9 @@ protected:
     /// How often to do what the short run does that often.
     static int Repeats(int inShortRun);
 
+    /// The start-up login tells of its failures. Any other error in the log is one that nobody was ready for.
+    void ExpectNoErrorsButTheLogins();
+
     Dice Luck;
 
 private:
