@@ -6,6 +6,8 @@
 #include "engine/graphics/Picture.h"
 #include "engine/host/DesktopDevice.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <random>
 #include <thread>
@@ -15,6 +17,15 @@ namespace {
 
 /// After a stall, such as a sleeping laptop, the game goes on where it was instead of skipping ahead.
 constexpr float LongestFrameSeconds = 0.1f;
+
+/// Decoded pictures and music then go back to the system when they are freed. Left to itself, the allocator learns to
+/// serve them from its threads' heaps, which end up holding 50 MiB of holes.
+void KeepLargeBlocksOffTheHeap() {
+    constexpr int Large = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Large);
+    // Room for the bundles that come and go with the speakers.
+    mallopt(M_TRIM_THRESHOLD, 2 * Large);
+}
 
 EngineOptions DesktopOptions(const std::filesystem::path& dataFolder, const Deployment& settings) {
     Application program = DescribeProgram(dataFolder);
@@ -32,8 +43,14 @@ EngineOptions DesktopOptions(const std::filesystem::path& dataFolder, const Depl
 WindowHost::WindowHost(const GameArguments& arguments) : WindowHost(arguments.DataFolder, arguments.ReadSettings()) {}
 
 WindowHost::WindowHost(const std::filesystem::path& dataFolder, const Deployment& settings)
-    : _game(DesktopOptions(dataFolder, settings), settings), _window("Duskmirror"), _renderer(_window) {
-    _window.SetIcon(FindAsset<Picture>("icon").Shared());
+    : _game(DesktopOptions(dataFolder, settings), settings) {
+    KeepLargeBlocksOffTheHeap();
+    _window.emplace("Duskmirror", DefaultWindowSize, [this](PixelSize size) {
+        _game.Frame(0);
+        _renderer.PrepareAhead(size);
+    });
+    _renderer.Attach(*_window);
+    _window->SetIcon(FindAsset<Picture>("icon").Shared());
 }
 
 void WindowHost::Run() {
@@ -57,7 +74,7 @@ WindowHost::Clock::time_point WindowHost::NextFrameDue() const {
 }
 
 void WindowHost::Play(float seconds) {
-    _window.PumpEvents();
+    _window->PumpEvents();
     _game.Frame(seconds);
     _renderer.Prepare();
 }

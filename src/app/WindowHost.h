@@ -6,6 +6,7 @@
 #include "engine/host/Window.h"
 
 #include <chrono>
+#include <optional>
 
 namespace dusk {
 
@@ -36,7 +37,8 @@ private:
     Clock::time_point NextFrameDue() const;
 
     Game _game;
-    Window _window;
+    /// Opened after the renderer is made, and closed after it is destroyed.
+    std::optional<Window> _window;
     Renderer _renderer;
     Clock::time_point _lastFrame = Clock::now();
     Clock::time_point _frameDue;

@@ -22,53 +22,49 @@ IImageEffect& AsEffect(const Ref<Component>& component) {
 
 class Renderer::Implementation {
 public:
-    explicit Implementation(Window& window) : _window(window) {}
+    void Attach(Window& window) {
+        _window = &window;
+        _device.emplace(Pictures, _glyphs);
+    }
 
     bool Prepare() {
-        if (_window.IsMinimised()) {
-            return false;
-        }
-        const Cause now{Service<World>().VisualRevision(), _window.Pixels(), FindImageEffects(EffectFilter::OnlyOn)};
+        _isStale = _window->TakeDamage() || _isStale;
+        return !_window->IsMinimised() && PrepareFor(_window->Pixels());
+    }
+
+    bool PrepareFor(PixelSize window) {
+        const Cause now{Service<World>().VisualRevision(), window, FindImageEffects(EffectFilter::OnlyOn)};
         if (_plannedFor != now) {
             FramePlan plan = Plan(PixelSize(Letterbox(now.WindowSize).Size));
             _isStale = _isStale || !_plannedFor || _plannedFor->WindowSize != now.WindowSize || plan != _plan;
             _plan = std::move(plan);
             _plannedFor = now;
         }
-        const bool pictureArrived = Device.Pictures().Poll();
-        _isStale = _window.TakeDamage() || pictureArrived || _isStale;
-        return _isStale && Device.Pictures().AreReady();
+        _isStale = Pictures.Poll() || _isStale;
+        return _isStale && Pictures.AreReady();
     }
 
     void Draw() {
-        if (!_plannedFor || !Device.Pictures().AreReady()) {
+        if (!_plannedFor || !Pictures.AreReady()) {
             return;
         }
         DrawToWindow();
-        _window.Present();
+        _window->Present();
         _isStale = false;
         ++FramesDrawn;
-    }
-
-    /// Software GL spends as long on preparing its first draws as the first pictures take to decode. Drawing what is
-    /// there already, without showing it, lets the two overlap.
-    void WarmUpOnce() {
-        if (_plannedFor && FramesDrawn == 0 && !std::exchange(_isWarm, true)) {
-            DrawToWindow();
-        }
     }
 
     Bitmap Capture(PixelSize size) {
         // The pictures and glyphs that the window's plan relies on may not outlast this one.
         _plannedFor.reset();
         const FramePlan plan = Plan(size);
-        Device.Pictures().Finish();
+        Pictures.Finish();
         RenderTexture target(size.x, size.y);
         Execute(plan, target);
-        return Device.Read(target);
+        return _device->Read(target);
     }
 
-    GlDevice Device;
+    PictureTextures Pictures;
     std::uint64_t FramesDrawn = 0;
 
 private:
@@ -83,10 +79,10 @@ private:
 
     FramePlan Plan(PixelSize size) {
         Display().Pixels = size;
-        FramePlan plan = PlanFrame(size, Device.Glyphs());
-        Device.Pictures().BeginFrame(size);
+        FramePlan plan = PlanFrame(size, _glyphs);
+        Pictures.BeginFrame(size);
         for (const FramePlan::Stage& stage : plan.Stages) {
-            Device.Pictures().Want(stage.List);
+            Pictures.Want(stage.List);
         }
         return plan;
     }
@@ -94,7 +90,7 @@ private:
     void DrawToWindow() {
         const Rect box = Letterbox(_plannedFor->WindowSize);
         RenderTexture screen(static_cast<int>(box.Size.x), static_cast<int>(box.Size.y));
-        Device.Targets().MapToWindow(screen, PixelSize(box.Min));
+        _device->Targets().MapToWindow(screen, PixelSize(box.Min));
         Execute(_plan, screen);
     }
 
@@ -106,20 +102,20 @@ private:
         const auto targetOf = [&](std::size_t stage) -> RenderTexture& {
             return stage == last ? screen : Scratch(stage, screen.Size());
         };
-        Device.Clear(screen, Black);
+        _device->Clear(screen, Black);
         if (last > 0) {
-            Device.Clear(targetOf(0), Black);
+            _device->Clear(targetOf(0), Black);
         } else {
             _scratch = {};
         }
         for (std::size_t i = 0; i <= last; ++i) {
-            Guarded([&] { Device.Draw(plan.Stages[i].List, targetOf(i)); });
+            Guarded([&] { _device->Draw(plan.Stages[i].List, targetOf(i)); });
             if (i < last) {
                 Guarded([&] { AsEffect(plan.Stages[i].Effect).OnRenderImage(targetOf(i), targetOf(i + 1)); });
             }
         }
-        Device.Pictures().FreeUnused();
-        Device.Targets().FreeOrphans();
+        Pictures.FreeUnused();
+        _device->Targets().FreeOrphans();
     }
 
     /// Stages that an effect follows take turns with two textures.
@@ -131,24 +127,36 @@ private:
         return *scratch;
     }
 
-    Window& _window;
+    GlyphAtlas _glyphs;
+    Window* _window = nullptr;
+    std::optional<GlDevice> _device;
     FramePlan _plan;
     std::optional<Cause> _plannedFor;
     /// The window does not show the plan.
     bool _isStale = true;
-    bool _isWarm = false;
     std::array<std::unique_ptr<RenderTexture>, 2> _scratch;
 };
 
-Renderer::Renderer(Window& window) : _implementation(std::make_unique<Implementation>(window)) {}
+Renderer::Renderer(Window& window) : Renderer() {
+    Attach(window);
+}
+
+Renderer::Renderer() : _implementation(std::make_unique<Implementation>()) {}
 
 Renderer::~Renderer() = default;
 
+void Renderer::PrepareAhead(PixelSize window) {
+    _implementation->PrepareFor(window);
+}
+
+void Renderer::Attach(Window& window) {
+    _implementation->Attach(window);
+}
+
 bool Renderer::DrawIfChanged(std::chrono::steady_clock::time_point deadline) {
     bool isReady = Prepare();
-    if (!isReady && !_implementation->Device.Pictures().AreReady()) {
-        _implementation->WarmUpOnce();
-        _implementation->Device.Pictures().WaitUntil(deadline);
+    if (!isReady && !_implementation->Pictures.AreReady()) {
+        _implementation->Pictures.WaitUntil(deadline);
         isReady = Prepare();
     }
     if (isReady) {
@@ -178,11 +186,11 @@ std::uint64_t Renderer::FramesDrawn() const {
 }
 
 std::uint64_t Renderer::PicturesDecoded() const {
-    return _implementation->Device.Pictures().DecodedCount();
+    return _implementation->Pictures.DecodedCount();
 }
 
 std::size_t Renderer::TextureBytes() const {
-    return _implementation->Device.Pictures().TotalBytes();
+    return _implementation->Pictures.TotalBytes();
 }
 
 } // namespace dusk

@@ -19,7 +19,13 @@ class Window;
 class Renderer {
 public:
     explicit Renderer(Window& window);
+    /// One whose window is still opening. It can only `PrepareAhead` until it is attached.
+    Renderer();
     ~Renderer();
+
+    /// Sets the text and starts decoding the pictures of the first frame, for a window of that size.
+    void PrepareAhead(PixelSize window);
+    void Attach(Window& window);
 
     /// Draws and shows a frame, unless it would look like the last one or a picture in it is still being decoded.
     /// It waits for such a picture until the deadline.

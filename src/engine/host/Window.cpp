@@ -57,6 +57,15 @@ void KeepDriverLoaded() {
         SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
+/// The driver stays until video ends. A failure shows when the window is made, which tries again.
+void LoadDriverDuring(const Action& work) {
+    const std::jthread loading([] {
+        SDL_GL_LoadLibrary(nullptr);
+        SDL_TLSCleanup();
+    });
+    work();
+}
+
 PixelSize FitToDisplay(PixelSize size) {
     SDL_Rect usable{};
     // The offscreen driver makes a display up.
@@ -70,7 +79,7 @@ PixelSize FitToDisplay(PixelSize size) {
 } // namespace
 
 struct Window::Native {
-    Native(const std::string& title, PixelSize size, bool offscreen) : Video(offscreen) {
+    Native(const std::string& title, PixelSize size, bool offscreen, const Meanwhile& meanwhile) : Video(offscreen) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -80,6 +89,9 @@ struct Window::Native {
         }
         if (!offscreen) {
             size = FitToDisplay(size);
+        }
+        if (meanwhile) {
+            LoadDriverDuring([&] { meanwhile(size); });
         }
         const Uint32 kind = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         Handle.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -98,13 +110,13 @@ struct Window::Native {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{nullptr, SDL_GL_DeleteContext};
 };
 
-Window::Window(const std::string& title, PixelSize size) : _native(std::make_unique<Native>(title, size, false)) {
+Window::Window(const std::string& title, PixelSize size, const Meanwhile& meanwhile) : _native(std::make_unique<Native>(title, size, false, meanwhile)) {
     SDL_SetWindowMinimumSize(_native->Handle.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
-Window::Window(Offscreen, PixelSize size) : _native(std::make_unique<Native>("", size, true)) {
+Window::Window(Offscreen, PixelSize size) : _native(std::make_unique<Native>("", size, true, nullptr)) {
     KeepDriverLoaded();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/Screen.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +16,12 @@ class Picture;
 class Window : public Object {
 public:
     struct Offscreen {};
+    /// Is told the size that the window will be asked to have.
+    using Meanwhile = std::function<void(PixelSize)>;
 
     /// Opens a resizable window, smaller than `size` if the display is. Throws, with one clear line, when it cannot.
-    explicit Window(const std::string& title, PixelSize size = DefaultWindowSize);
+    /// Most of that time goes on loading the GL driver, which another thread does while this one runs `meanwhile`.
+    explicit Window(const std::string& title, PixelSize size = DefaultWindowSize, const Meanwhile& meanwhile = nullptr);
     /// A window that nobody sees and that needs no display, for screenshots and measurements.
     /// A process that has made one can open no visible window afterwards.
     explicit Window(Offscreen, PixelSize size = DefaultWindowSize);

@@ -37,7 +37,7 @@ void BindTexture(GLuint unit, GLuint texture, GLuint sampler) {
 
 } // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice(PictureTextures& pictures, GlyphAtlas& glyphs) : _pictures(pictures), _glyphs(glyphs) {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());

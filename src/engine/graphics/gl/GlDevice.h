@@ -15,10 +15,8 @@ namespace dusk {
 /// Carries out draw lists and blits in the current GL context.
 class GlDevice final : public IGraphicsDevice {
 public:
-    GlDevice();
+    GlDevice(PictureTextures& pictures, GlyphAtlas& glyphs);
 
-    PictureTextures& Pictures() { return _pictures; }
-    GlyphAtlas& Glyphs() { return _glyphs; }
     GlTargets& Targets() { return _targets; }
 
     /// For a target in the window this clears the whole window.
@@ -53,8 +51,8 @@ private:
     const GlProgram& ProgramFor(const State& state);
     void SetUniforms(const GlProgram& program, const Material& material);
 
-    PictureTextures _pictures;
-    GlyphAtlas _glyphs;
+    PictureTextures& _pictures;
+    GlyphAtlas& _glyphs;
     GlTargets _targets;
     const Shader _colorShader{"color", "void main() { fragColor = tint; }"};
     const Shader _textureShader{"texture", "void main() { fragColor = texture(_MainTex, uv) * tint; }"};
