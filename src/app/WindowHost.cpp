@@ -40,13 +40,12 @@ EngineOptions DesktopOptions(const std::filesystem::path& dataFolder, const Depl
 
 } // namespace
 
-WindowHost::WindowHost(const GameArguments& arguments) : WindowHost(arguments.DataFolder, arguments.ReadSettings()) {}
-
-WindowHost::WindowHost(const std::filesystem::path& dataFolder, const Deployment& settings)
-    : _game(DesktopOptions(dataFolder, settings), settings) {
+WindowHost::WindowHost(const GameArguments& arguments) {
     KeepLargeBlocksOffTheHeap();
-    _window.emplace("Duskmirror", DefaultWindowSize, [this](PixelSize size) {
-        _game.Frame(0);
+    const Deployment settings = arguments.ReadSettings();
+    _window.emplace("Duskmirror", DefaultWindowSize, [&](PixelSize size) {
+        _game.emplace(DesktopOptions(arguments.DataFolder, settings), settings);
+        _game->Frame(0);
         _renderer.PrepareAhead(size);
     });
     _renderer.Attach(*_window);
@@ -75,7 +74,7 @@ WindowHost::Clock::time_point WindowHost::NextFrameDue() const {
 
 void WindowHost::Play(float seconds) {
     _window->PumpEvents();
-    _game.Frame(seconds);
+    _game->Frame(seconds);
     _renderer.Prepare();
 }
 

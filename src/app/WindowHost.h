@@ -27,17 +27,15 @@ public:
     /// False when the window keeps its picture.
     bool Draw() { return _renderer.DrawIfChanged(NextFrameDue()); }
 
-    bool IsWorking() const { return _game.IsWorking(); }
+    bool IsWorking() const { return _game->IsWorking(); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    WindowHost(const std::filesystem::path& dataFolder, const Deployment& settings);
-
     Clock::time_point NextFrameDue() const;
 
-    Game _game;
-    /// Opened after the renderer is made, and closed after it is destroyed.
+    /// These two are made out of order, to overlap, but end in it: the renderer first, the game last.
+    std::optional<Game> _game;
     std::optional<Window> _window;
     Renderer _renderer;
     Clock::time_point _lastFrame = Clock::now();
