@@ -4,6 +4,7 @@
 #include "engine/graphics/ImageEffect.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/host/Window.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,37 @@ TEST_F(RendererTest, APictureIsDecodedOnceVisibleAtTheWindowsSizeAndTheFrameWait
     Find<Image>("Back").SetSprite(PictureOf(Resources().Read(Picture::PathOf("startup"))));
     EXPECT_TRUE(Drawing.DrawIfChanged());
     EXPECT_EQ(Drawing.PicturesDecoded(), 1u);
+}
+
+TEST_F(RendererTest, APictureThatShrinksGetsMipmapsOnceAndKeepsItsColours) {
+    LoadCanvas({Box("Disc", {}, {202, 150}, R"("Image": {"sprite": "ui/disc", "color": "#00FF00"})")});
+    Play();
+    const std::size_t plainBytes = Drawing.TextureBytes();
+
+    Find<Image>("Disc").GetTransform().SetScale(Vec3(0.1f));
+    Play(5);
+    EXPECT_EQ(Drawing.PicturesDecoded(), 2u);
+    EXPECT_GT(Drawing.TextureBytes(), plainBytes);
+    EXPECT_EQ(ColorAt({0, 0}), Rgb(0, 255, 0));
+}
+
+TEST_F(RendererTest, AKeptShaderIsUsedAgainAndADamagedOneReplaced) {
+    LoadCanvas({Box("Red", {}, {500, 500}, R"("Image": {"color": "#FF0000"})")});
+    const auto drawAfresh = [&] {
+        const PixelSize middle = DefaultWindowSize / 2;
+        EXPECT_EQ(Rgb(Renderer(Screen).Capture().At(middle.x, middle.y)), Rgb(255, 0, 0));
+        RunUntil([] { return !Tasks().IsBusy(); });
+    };
+    drawAfresh();
+    const std::filesystem::path file = *std::filesystem::directory_iterator(App().DataFolder / "shader-cache");
+    const auto writtenAt = std::filesystem::last_write_time(file);
+    drawAfresh();
+    EXPECT_EQ(std::filesystem::last_write_time(file), writtenAt);
+
+    const Bytes damaged = ReadFile(file).substr(0, 100);
+    WriteFileAtomically(file, damaged);
+    drawAfresh();
+    EXPECT_GT(ReadFile(file).size(), damaged.size());
 }
 
 TEST_F(RendererTest, PicturesThatLeftTheScreenAreFreed) {
