@@ -140,5 +140,16 @@ TEST_F(KestalWebServiceRequestTest, TheLogShowsNoTokenAndNoSecret) {
     }
 }
 
+// Takes the client's real time-out, once for both requests.
+TEST_F(KestalWebServiceRequestTest, AServiceThatFallsSilentIsOneFailure) {
+    Server.On("/", {Server.Stalled(R"({"id":"7","user_data":"{}","current_device_id":"phone"})")});
+    std::vector<bool> successes;
+    const auto note = [&](const RequestResult& result) { successes.push_back(result.IsSuccess); };
+    Client::GetById(User, note);
+    Client::UpdateUser(User, Save, "phone", true, note);
+    Settle();
+    EXPECT_THAT(successes, testing::ElementsAre(false, false));
+}
+
 } // namespace
 } // namespace dusk

@@ -50,6 +50,8 @@ struct ServerAnswer {
     std::string ContentType = "application/octet-stream";
     /// If set, asked once half of the body is out. It may take its time; false cuts the connection.
     std::function<bool()> Midway;
+    /// Where a redirect leads.
+    std::string Location;
 };
 
 } // namespace dusk

@@ -28,6 +28,9 @@ ServerRequest Translate(const httplib::Request& received, Bytes body) {
 
 void Send(ServerAnswer answer, httplib::Response& response) {
     response.status = answer.Status;
+    if (!answer.Location.empty()) {
+        response.set_header("Location", answer.Location);
+    }
     if (!answer.Midway) {
         response.set_header("Content-Type", answer.ContentType);
         response.body = std::move(answer.Body);

@@ -132,5 +132,20 @@ TEST_F(HttpTest, ABlockedTaskIsReleasedByCancellingAndByQuitting) {
     EXPECT_THAT(Answers, IsEmpty());
 }
 
+TEST_F(HttpTest, ARedirectNeverCarriesASecretLeavesHttpsOrGoesOnForEver) {
+    Server.On("/moved", {{.Status = 307, .Location = Server.Url("/file")}});
+    Server.On("/plain", {{.Status = 307, .Location = "http://localhost/"}});
+    Server.On("/circle", {{.Status = 307, .Location = Server.Url("/circle")}});
+    Server.On("/file", {{.Body = "bytes"}});
+
+    EXPECT_EQ(Fetch({.Url = Server.Url("/moved"), .Headers = {{"Auth-Secret", "hush"}}}).Status, 307);
+    EXPECT_EQ(Fetch({.Method = HttpMethod::Post, .Url = Server.Url("/moved"), .Body = "hush"}).Status, 307);
+    EXPECT_THAT(Server.Requests("/file"), IsEmpty());
+
+    EXPECT_EQ(Fetch({.Url = Server.Url("/moved")}).Body, "bytes");
+    EXPECT_THAT(Fetch({.Url = Server.Url("/plain")}).Error, HasSubstr("Protocol"));
+    EXPECT_THAT(Fetch({.Url = Server.Url("/circle")}).Error, HasSubstr("redirects"));
+}
+
 } // namespace
 } // namespace dusk

@@ -1,3 +1,5 @@
+#include "engine/data/Resources.h"
+#include "engine/io/Files.h"
 #include "support/EngineFixture.h"
 
 namespace dusk {
@@ -126,6 +128,23 @@ TEST_F(Lifecycle, StaticsStartAfreshWithEveryRun) {
     EXPECT_EQ(*counter, 7);
     Restart();
     EXPECT_EQ(*counter, 0);
+}
+
+TEST_F(Lifecycle, TheOldSceneRunsOnUntilAnAsynchronousLoadIsReady) {
+    std::filesystem::create_directory(Data / "scenes");
+    WriteFileAtomically(Data / "scenes/index.json", R"(["Next"])");
+    WriteFileAtomically(Data / "scenes/Next.json", R"({"name": ""})");
+    Provide<ResourceFolder>(Data.Path());
+    LoadScene(R"([{"name": "a", "components": {"Witness": {}}}])");
+    const Ref<Witness> old = &Find<Witness>("a");
+    TakeCalls();
+
+    old->WhenUpdated = [] { Scenes().LoadAsync(0); };
+    Step();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    RunUntil([&] { return !old; });
+    EXPECT_EQ(Scenes().Active().Name, "Next");
+    EXPECT_THROW(Scenes().LoadAsync(1), std::out_of_range);
 }
 
 } // namespace
