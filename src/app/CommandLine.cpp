@@ -18,6 +18,11 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/duskmirror";
 }
 
+int Refuse(const CLI::App& program, std::string_view reason) {
+    fmt::print(stderr, "{}: {}\n", program.get_name(), reason);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 void GameArguments::AddTo(CLI::App& program) {
@@ -41,9 +46,11 @@ int RunProgram(CLI::App& program, int argumentCount, char** arguments, const Act
         return EXIT_SUCCESS;
     } catch (const CLI::Success& answered) {
         return program.exit(answered);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        return Refuse(program,
+                      fmt::format("cannot use \"{}\": {}", failure.path1().native(), failure.code().message()));
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}: {}\n", program.get_name(), failure.what());
-        return EXIT_FAILURE;
+        return Refuse(program, failure.what());
     }
 }
 

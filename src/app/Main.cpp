@@ -4,6 +4,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
+
+namespace {
+
+/// The window takes SIGTERM for a request to quit, which saves the game. Closing the terminal must do no less.
+void QuitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
+}
+
+} // namespace
+
 int main(int argumentCount, char** arguments) {
     using namespace dusk;
 
@@ -12,6 +25,7 @@ int main(int argumentCount, char** arguments) {
     options.AddTo(program);
     return RunProgram(program, argumentCount, arguments, [&] {
         const Log::Subscription console = Log::ToConsole(LogLevel::Warning);
+        QuitOnHangUp();
         WindowHost(options).Run();
     });
 }

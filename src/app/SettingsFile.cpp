@@ -77,6 +77,8 @@ Deployment Read(const fs::path& file) {
     if (!settings.TrustedCertificate.empty()) {
         settings.TrustedCertificate = fs::absolute(file).parent_path() / settings.TrustedCertificate;
         Require(fs::is_regular_file(settings.TrustedCertificate), "TrustedCertificate", "there is no such file");
+        Require(ReadFile(settings.TrustedCertificate).find("CERTIFICATE-----") != Bytes::npos, "TrustedCertificate",
+                "must be a PEM file of certificates");
     }
     return settings;
 }

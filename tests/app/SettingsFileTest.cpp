@@ -34,7 +34,7 @@ TEST_F(SettingsFileTest, ReadsBackWhatWasWrittenForItsOwnerOnly) {
     EXPECT_EQ(ToJson(ReadSettingsFile(File)), ToJson(Remote.Settings()));
     EXPECT_EQ(fs::status(File).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    WriteFileAtomically(Data / "beside.pem", "");
+    WriteFileAtomically(Data / "beside.pem", "-----BEGIN CERTIFICATE-----");
     WriteFileAtomically(File, R"({"TrustedCertificate": "beside.pem"})");
     EXPECT_EQ(ReadSettingsFile(File).TrustedCertificate, Data / "beside.pem");
 }
@@ -59,6 +59,7 @@ TEST_F(SettingsFileTest, RefusesABadFileWithOneLineThatShowsNoValue) {
         {R"({"Cdn": {"Zone": "zone", "PullZoneSuffix": ".host"}})", "ProbeUrl"},
         {R"({"Pages": {"Vk": "file:///HUSH"}})", "Pages: Vk"},
         {R"({"TrustedCertificate": "HUSH"})", "TrustedCertificate"},
+        {R"({"TrustedCertificate": "settings.json"})", "PEM"},
     };
     for (const auto& [text, reason] : cases) {
         WriteFileAtomically(File, text);

@@ -12,7 +12,7 @@
 
 namespace dusk {
 
-ChildProgram::ChildProgram(const std::string& name, std::vector<std::string> arguments) {
+ChildProgram::ChildProgram(const std::string& name, std::vector<std::string> arguments, Heard heard) {
     std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
     std::vector<char*> words{program.data()};
     for (std::string& argument : arguments) {
@@ -27,7 +27,7 @@ ChildProgram::ChildProgram(const std::string& name, std::vector<std::string> arg
     posix_spawn_file_actions_t redirections;
     posix_spawn_file_actions_init(&redirections);
     posix_spawn_file_actions_adddup2(&redirections, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&redirections, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&redirections, ends[1], heard == Heard::Output ? STDOUT_FILENO : STDERR_FILENO);
     const int failure = posix_spawn(&_process, program.c_str(), &redirections, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&redirections);
     close(ends[1]);
@@ -60,6 +60,15 @@ std::string ChildProgram::ReadLine() const {
         }
     }
     throw std::runtime_error("the program ended without an answer");
+}
+
+std::string ChildProgram::ReadToEnd() const {
+    shutdown(_channel, SHUT_WR);
+    std::string text;
+    for (char next = 0; read(_channel, &next, 1) == 1;) {
+        text += next;
+    }
+    return text;
 }
 
 int ChildProgram::Finish() {

@@ -14,6 +14,18 @@
 namespace dusk {
 namespace {
 
+/// A year: its frames can still be counted in an int.
+constexpr float MostSeconds = 365 * 24 * 3600.0f;
+constexpr int LongestShotSide = 8192;
+
+template <class Number>
+Number Within(Number value, Number least, Number most) {
+    if (value < least || value > most) {
+        throw std::invalid_argument(fmt::format("{} is not between {} and {}", value, least, most));
+    }
+    return value;
+}
+
 /// The words of an argument as the given types, with nothing left over.
 template <class... Values>
 std::tuple<Values...> Parse(const std::string& argument) {
@@ -26,8 +38,8 @@ std::tuple<Values...> Parse(const std::string& argument) {
     return values;
 }
 
-float ParseSeconds(const std::string& argument) {
-    return std::get<0>(Parse<float>(argument));
+float ParseSeconds(const std::string& argument, float least) {
+    return Within(std::get<0>(Parse<float>(argument)), least, MostSeconds);
 }
 
 template <class Value>
@@ -48,7 +60,7 @@ void Shot(CommandCall& call) {
         call.Game.Shot(call.Argument);
     } else {
         const auto [file, width, height] = Parse<std::string, int, int>(call.Argument);
-        call.Game.Shot(file, {width, height});
+        call.Game.Shot(file, {Within(width, 1, LongestShotSide), Within(height, 1, LongestShotSide)});
     }
 }
 
@@ -85,7 +97,9 @@ void Write(Store& store, const std::string& argument) {
             store.SetInt(key, value.get<bool>() ? 1 : 0);
         }
     } else {
-        store.SetInt(key, value.get<int>());
+        int number = 0;
+        FromJson(value, number);
+        store.SetInt(key, number);
     }
 }
 
@@ -109,7 +123,7 @@ std::string Read(Store& store, const std::string& key) {
 using Call = CommandCall&;
 
 constexpr Command AllCommands[] = {
-    {"wait", "SECONDS", "run that much game time", [](Call c) { c.Game.Wait(ParseSeconds(c.Argument)); }},
+    {"wait", "SECONDS", "run that much game time", [](Call c) { c.Game.Wait(ParseSeconds(c.Argument, 0)); }},
     {"until", "TARGET", "run until it is shown", [](Call c) { c.Game.Until(c.Argument); }},
     {"until-gone", "TARGET", "run until it is not", [](Call c) { c.Game.UntilGone(c.Argument); }},
     {"until-scene", "NAME", "run until that scene is active", [](Call c) { c.Game.UntilScene(c.Argument); }},
@@ -124,7 +138,7 @@ constexpr Command AllCommands[] = {
     {"pages", "", "print the web pages opened so far",
      [](Call c) { c.Answer = ToJsonText(c.Game.Phone->OpenedPages); }},
     {"clock", "SECONDS", "move the calendar clock, without running frames",
-     [](Call c) { c.Game.Clock->Advance(std::chrono::duration<double>(ParseSeconds(c.Argument))); }},
+     [](Call c) { c.Game.Clock->Advance(std::chrono::duration<double>(ParseSeconds(c.Argument, -MostSeconds))); }},
     {"network", "off|carrier|lan", "change the connection", SetNetwork},
     {"outage", "cdn|probe|saves on|off", "make a local service fail", SetOutage},
     {"lag", "on|off", "hold back the servers' answers", [](Call c) { Http().HoldAnswers(ParseSwitch(c.Argument)); }},

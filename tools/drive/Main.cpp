@@ -25,7 +25,7 @@ int main(int argumentCount, char** arguments) {
 
     return RunProgram(program, argumentCount, arguments, [&] {
         std::ifstream file;
-        if (scriptFile != "-" && (file.open(scriptFile), !file)) {
+        if (scriptFile != "-" && (file.open(scriptFile), file.peek(), !file)) {
             throw std::runtime_error("cannot read " + scriptFile);
         }
         const Log::Subscription console = Log::ToConsole(verbose ? LogLevel::Message : LogLevel::Error);

@@ -54,6 +54,9 @@ std::string Script::Execute(const std::string& line) {
         throw std::invalid_argument("there is no such command; see --help");
     }
     CommandCall call{_driver, boost::trim_copy(line.substr(name.size())), _expectedErrors};
+    if (call.Argument.empty() != command->Parameters.empty()) {
+        throw std::invalid_argument("the arguments do not fit; see --help");
+    }
     command->Run(call);
     ThrowOnUnexpectedError();
     return call.Answer;

@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "app/SettingsFile.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataFolderLock.h"
 #include "sandbox/servers/LocalServices.h"
 
 #include <CLI/CLI.hpp>
@@ -27,6 +28,10 @@ sigset_t BlockStopSignals() {
 void Serve(const LocalServices::Options& options, const std::filesystem::path& settingsFile) {
     const sigset_t stopSignals = BlockStopSignals();
     const Log::Subscription console = Log::ToConsole(LogLevel::Warning);
+    if (!std::filesystem::is_directory(options.StreamingFolder)) {
+        throw std::runtime_error("there is no content to serve in " + options.StreamingFolder.string());
+    }
+    const DataFolderLock lock(options.Folder);
     const SystemClock clock;
     const LocalServices services(options, clock);
 

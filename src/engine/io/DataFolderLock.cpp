@@ -32,7 +32,7 @@ FileDescriptor OpenLockFile(const std::filesystem::path& folder) {
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : _file(OpenLockFile(folder)) {
     // A file system without locks fails in other ways, and is no reason to refuse the only game.
     if (flock(_file.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("Another game is already running on the data folder " + folder.native());
+        throw std::runtime_error("Duskmirror is already running on the data folder " + folder.native());
     }
 }
 
