@@ -1,7 +1,5 @@
 #include "CloudFixture.h"
 
-#include "app/Game.h"
-#include "app/GameComponents.h"
 #include "app/Servers.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/StandIns.h"
@@ -18,10 +16,8 @@ CloudFixture::CloudFixture()
 }
 
 void CloudFixture::LaunchOn(const std::string& device) {
-    Running.reset();
+    RestartIn(Data / device);
     Phone->Id = device;
-    Running.emplace(EngineOptions{DescribeProgram(Data / device), Phone, Clock});
-    RegisterGameComponents(Service<ComponentRegistry>());
     ProvideServers(Server.Settings());
     ProvideStandIns();
     Provide<ICloudSaves, KestalCloudSaves>();

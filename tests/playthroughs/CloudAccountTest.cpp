@@ -47,13 +47,7 @@ protected:
     void SetUp() override {
         ASSERT_THAT(Services.ReadLine(), HasSubstr("Serving at"));
         Settings = ReadSettingsFile(SettingsFile);
-        Launch();
-        for (const char* button : {"Accept", "Story1", "NextLook"}) {
-            TapWhenReady(button);
-        }
-        Wait(1);
-        TapWhenReady("ChooseLook");
-        UntilScene("Story4");
+        Reader.BeginAsNewPlayer("Story1", StoryReader::Look::Second);
 
         const int startingGems = Player().HardCurrency();
         Reader.Choose = DearestAnswer;
@@ -76,8 +70,6 @@ protected:
         const auto dearest = std::ranges::max_element(line.Answers(), {}, &Answer::AmountDiamodsToOpen);
         return line.Answers().IndexOf(*dearest);
     }
-
-    static DataHandler& Player() { return *Scenes().Find<DataHandler>(); }
 
     /// What must follow the player wherever the save goes.
     static Json Progress() {

@@ -21,13 +21,7 @@ protected:
 };
 
 TEST_F(FirstChapterTest, ANewPlayerReadsItToTheEndAndARestartLosesNoLine) {
-    Launch();
-    TapWhenReady("Accept");
-    TapWhenReady("Story1");
-    TapWhenReady("NextLook");
-    Tap("ChooseLook");
-    UntilScene(SceneName::Loading);
-    Reader.UntilStory();
+    Reader.BeginAsNewPlayer("Story1", StoryReader::Look::Second);
     EXPECT_TRUE(std::filesystem::exists(AssetBundlePath::GetClientCache("fourth/mira-afro")));
 
     Reader.ReadLines(12);

@@ -36,13 +36,7 @@ protected:
 };
 
 TEST_F(GameLoopTest, FromTheLookChoiceThroughWardrobeRewardAndKeyToAReset) {
-    Launch();
-    TapWhenReady("Accept");
-    TapWhenReady("Story1");
-    TapWhenReady("NextLook");
-    Tap("ChooseLook");
-    UntilScene(SceneName::Loading);
-    Reader.UntilStory();
+    Reader.BeginAsNewPlayer("Story1", StoryReader::Look::Second);
     EXPECT_EQ(Player().Preferences().ActorVariant, PrefabVariantType::afro);
     const std::string firstLine = Reader.UntilLine();
 

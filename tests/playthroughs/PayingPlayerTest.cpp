@@ -1,5 +1,6 @@
 #include "playerdata/DataHandler.h"
 #include "support/ShopFixture.h"
+#include "support/StoryReader.h"
 
 namespace dusk {
 namespace {
@@ -29,12 +30,7 @@ protected:
 
 TEST_F(PayingPlayer, BuysGemsForAnAnswerThenSubscribesWatchesAVideoAndWaitsForAKey) {
     const char* paidAnswer = "\"Walk me up?\"";
-    Launch();
-    TapWhenReady("Accept");
-    UntilScene("SelectStory");
-    TapWhenReady("Story1");
-    TapWhenReady("ChooseLook");
-    UntilScene("Story4");
+    StoryReader(*this).BeginAsNewPlayer();
     Player().SetHardCurrency(2);
     EXPECT_FALSE(IsShown("GemCounter"));
 

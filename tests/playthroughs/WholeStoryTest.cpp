@@ -45,7 +45,6 @@ int BestFreeAnswer(const std::string& actorId, const Sentence& line) {
 class WholeStoryTest : public RoutingFixture, public testing::WithParamInterface<Reading> {
 protected:
     static Asset<ContentGraph> Book() { return Story(GetParam().StoryId); }
-    static DataHandler& Player() { return *Scenes().Find<DataHandler>(); }
 
     void SetUp() override {
         Phone->Language = GetParam().Language;

@@ -19,8 +19,6 @@ protected:
         return {chapter.Id, scene.Id, scene.Sentences().Back().Id};
     }
 
-    static DataHandler& Player() { return *Scenes().Find<DataHandler>(); }
-
     /// Opens the menu on that story's page, and lets it come to rest.
     void OpenMenu(const std::string& storyId = DefaultStoryId) {
         DataHandler::SetRuntimeStoryId(storyId);

@@ -7,9 +7,9 @@
 
 namespace dusk {
 
-void EngineFixture::Restart() {
+void EngineFixture::RestartIn(const std::filesystem::path& dataFolder) {
     Running.reset();
-    Running.emplace(EngineOptions{DescribeProgram(Data.Path()), Phone, Clock});
+    Running.emplace(EngineOptions{DescribeProgram(dataFolder), Phone, Clock});
     RegisterGameComponents(Service<ComponentRegistry>());
 }
 

@@ -22,8 +22,9 @@ protected:
 
     EngineFixture() { Restart(); }
 
-    /// Quits the engine and starts it again on the same data folder.
-    void Restart();
+    /// Quits the engine and starts it again, on the same data folder or on another.
+    void Restart() { RestartIn(Data.Path()); }
+    void RestartIn(const std::filesystem::path& dataFolder);
 
     void Step(int frames = 1);
     void RunFor(float seconds);

@@ -10,6 +10,8 @@
 
 namespace dusk {
 
+class DataHandler;
+
 /// What a driven game needs around it, made before the driver and gone after it.
 struct GameSurroundings {
     LogCapture Logged;
@@ -19,7 +21,12 @@ struct GameSurroundings {
 /// The whole game with its real scenes and services, in an empty data folder. A test begins with `Launch()`.
 class GameFixture : public testing::Test, protected GameSurroundings, protected Driver {
 protected:
-    GameFixture() : Driver(Data.Path()) {}
+    /// Requests and tasks take no game time, so a busy machine changes nothing. A test whose server stalls sets
+    /// `WorkPatience` back to one frame.
+    GameFixture();
+
+    /// The save facade of the running scene.
+    static DataHandler& Player();
 
     /// Says what was on screen when the test failed.
     void TearDown() override;

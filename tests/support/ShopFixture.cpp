@@ -104,10 +104,6 @@ Purse ShopFixture::Holdings() {
     return {Player().HardCurrency(), Player().SecondCurrency()};
 }
 
-DataHandler& ShopFixture::Player() {
-    return *Scenes().Find<DataHandler>();
-}
-
 SignalBus& ShopFixture::Bus() {
     return MonoDI::Instance->SignalBus();
 }

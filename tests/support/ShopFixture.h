@@ -8,7 +8,6 @@
 
 namespace dusk {
 
-class DataHandler;
 class SignalBus;
 
 struct Purse {
@@ -52,7 +51,6 @@ protected:
     void Kill();
 
     static Purse Holdings();
-    static DataHandler& Player();
     static SignalBus& Bus();
     static TestStore& Till() { return static_cast<TestStore&>(Store()); }
     static TestAdNetwork& Adverts() { return static_cast<TestAdNetwork&>(AdNetwork()); }

@@ -46,7 +46,6 @@ protected:
     static std::string SavedLine();
     /// The target that finds the text of that id.
     static std::string TextOf(const std::string& id) { return "\"<" + id + ">\""; }
-    static DataHandler& Player() { return *Scenes().Find<DataHandler>(); }
     static int PointsOf(const std::string& actorId) { return Player().ActorsPoints().Find(actorId)->CurrentPoints; }
     /// The first active object whose path ends so.
     static GameObject& Active(std::string_view pathEnding);

@@ -19,21 +19,24 @@ ContentContainer& Content() {
 
 } // namespace
 
-void StoryReader::BeginAsNewPlayer(std::string_view card) {
+void StoryReader::BeginAsNewPlayer(std::string_view card, Look look) {
     _driver.Launch();
     _driver.TapWhenReady("Accept");
     _driver.UntilScene(SceneName::SelectStory);
     _driver.TapWhenReady(card);
-    UntilStory();
+    UntilStory(look);
 }
 
-void StoryReader::UntilStory() {
+void StoryReader::UntilStory(Look look) {
     const auto isInStory = [] {
         return Scenes().Active().Index == SceneIndex::FirstStory + StoryIndexOf(DataHandler::RuntimeStoryId());
     };
     _driver.Until([&] { return isInStory() || _driver.CanTap("ChooseLook"); }, "the story or its look screen");
     if (!isInStory()) {
         _driver.Step();
+        if (look == Look::Second) {
+            _driver.TapWhenReady("NextLook");
+        }
         _driver.Tap("ChooseLook");
         _driver.Until(isInStory, "the story");
     }

@@ -20,10 +20,12 @@ class StoryReader {
 public:
     explicit StoryReader(Driver& driver) : _driver(driver) {}
 
-    /// Launches in an empty data folder, consents, takes that card of the first choice and, if asked, the first look.
-    void BeginAsNewPlayer(std::string_view card = "Story1");
-    /// Goes from a request for a story to its scene, keeping the look that is offered first.
-    void UntilStory();
+    enum class Look { First, Second };
+
+    /// Launches in an empty data folder, consents, takes that card of the first choice and, if asked, that look.
+    void BeginAsNewPlayer(std::string_view card = "Story1", Look look = Look::First);
+    /// Goes from a request for a story to its scene.
+    void UntilStory(Look look = Look::First);
 
     /// Waits until the saved line stands on screen in the player's language, and gives its text.
     std::string UntilLine();

@@ -12,7 +12,6 @@ constexpr const char* LengthVariable = "DUSKMIRROR_LENGTH";
 constexpr const char* TraceVariable = "DUSKMIRROR_TRACE";
 
 constexpr DateTime FirstDay = std::chrono::sys_days(std::chrono::year(2030) / 3 / 1);
-constexpr std::chrono::minutes AmplePatience(2);
 
 int NumberIn(const char* variable) {
     const char* text = std::getenv(variable);
@@ -33,7 +32,6 @@ void SetClock(SteppedClock& clock, DateTime moment) {
 } // namespace
 
 SeededRun::SeededRun() : Luck(std::hash<std::string>()(TestName()) + NumberIn(SeedVariable)) {
-    WorkPatience = AmplePatience;
     SetClock(*Clock, FirstDay);
     if (std::getenv(TraceVariable)) {
         _console = Log::ToConsole(LogLevel::Message);

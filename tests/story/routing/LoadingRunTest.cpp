@@ -42,6 +42,7 @@ protected:
     }
 
     void Stall(const std::string& id) {
+        WorkPatience = std::chrono::duration<float>(FrameSeconds);
         Server.On(id, {Server.Stalled(ReadFile(AssetBundlePath::GetClientStreaming(id)))});
     }
 
