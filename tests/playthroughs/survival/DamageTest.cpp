@@ -4,6 +4,7 @@
 #include "engine/io/Preferences.h"
 #include "framework/SceneIndex.h"
 #include "playerdata/DataBaseProxy.h"
+#include "playerdata/DataHandler.h"
 #include "playthroughs/survival/Belongings.h"
 #include "playthroughs/survival/PatientPlayer.h"
 #include "playthroughs/survival/SeededRun.h"
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* PreferencesFile = "preferences.db";
 constexpr const char* CacheFolder = "content";
+/// Enough for a chapter's parked reward to be credited.
+constexpr float CreditSeconds = 0.2f;
 
 enum class Harm { Emptied, CutShort, Overwritten, Holed, Speckled };
 constexpr Harm Harms[] = {Harm::Emptied, Harm::CutShort, Harm::Overwritten, Harm::Holed, Harm::Speckled};
@@ -136,6 +139,7 @@ protected:
     Belongings ComeBack() {
         Launch();
         Patient.PlayUntil([] { return Scenes().Active().Index != SceneIndex::StartUp; }, "the game");
+        Wait(CreditSeconds);
         return Belongings::Now();
     }
 
@@ -261,11 +265,15 @@ TEST_F(Damage, AFullDiskLosesNothingOnceThereIsRoomAgain) {
                 Patient.Tap({{"Buy"}, {"Gems1", 0.5f}, {"PaidAnswer3"}, {"ToMainMenu"}, {"OpenQuickMenu", 0.03f}});
                 Wait(0.4f);
             }
+            // The last change too meets a save that fails.
+            SetPaused(true);
+            SetPaused(false);
         }
         EXPECT_THAT(Logged.TakeErrors(), testing::Each(testing::ContainsRegex("disk is full|No space left")));
-        Patient.Read(1);
-        const Belongings earned = Belongings::Now();
+        Belongings earned = Belongings::Now();
+        earned.Money.Gems += DataHandler::RewardHardCurrency();
         EXPECT_EQ(ComeBack(), earned);
+        ExpectToReadOn();
     }
 }
 
