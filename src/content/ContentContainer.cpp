@@ -75,6 +75,12 @@ Asset<Prefab> ContentContainer::GetActorPrefab(const std::string& id) const {
     return GetAsset<Prefab>(id);
 }
 
+void ContentContainer::ReadAhead(std::vector<std::string> ids) const {
+    if (_prefabContent) {
+        _prefabContent->ReadAhead(std::move(ids));
+    }
+}
+
 void ContentContainer::Release(const std::string& id) const {
     if (_prefabContent) {
         _prefabContent->RemoveAsset(id);

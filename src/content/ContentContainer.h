@@ -55,6 +55,8 @@ public:
     /// By bundle name; empty when the bundle is not in the cache or the scene has no bundle cache.
     Asset<Prefab> GetEnvPrefab(const std::string& id) const;
     Asset<AudioClip> GetAudioClip(const std::string& id) const;
+    /// Names the bundles that are likely to be asked for next.
+    void ReadAhead(std::vector<std::string> ids) const;
     /// The id comes from `Actor::ViewBundleId`.
     Asset<Prefab> GetActorPrefab(const std::string& id) const;
     void RemoveEnvPrefab(const std::string& id) const { Release(id); }

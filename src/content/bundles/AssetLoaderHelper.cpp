@@ -35,6 +35,16 @@ Bundle AssetLoaderHelper::GetPrefabFromCache(const std::string& id, const std::s
     }
 }
 
+void AssetLoaderHelper::ReadAhead(const std::vector<std::string>& ids, const std::string& storyPath) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& id : ids) {
+        if (AssetBundlePath::IsBundleId(id) && AssetBundlePath::IsBundleId(storyPath)) {
+            files.emplace_back(AssetBundlePath::GetClientCache(storyPath + "/" + id));
+        }
+    }
+    Bundle::ReadAhead(files);
+}
+
 Bundle AssetLoaderHelper::GetPrefabFromStreamingAssets(const std::string& id, const std::string& storyPath) {
     return OpenIfPresent(AssetBundlePath::GetClientStreaming, id, storyPath);
 }

@@ -3,6 +3,7 @@
 #include "engine/io/Bundle.h"
 
 #include <string>
+#include <vector>
 
 namespace dusk {
 
@@ -14,6 +15,9 @@ public:
     static Bundle GetAssetBundle(const std::string& id, const std::string& storyPath) {
         return GetPrefabFromCache(id, storyPath);
     }
+
+    /// Prepares for opening these from the download cache.
+    static void ReadAhead(const std::vector<std::string>& ids, const std::string& storyPath);
 
     static Bundle GetPrefabFromStreamingAssets(const std::string& id, const std::string& storyPath);
     /// The content hash of the streaming copy; throws when there is none.

@@ -28,6 +28,11 @@ std::string PrefabContent::StoryPath() const {
     return folder;
 }
 
+void PrefabContent::ReadAhead(std::vector<std::string> ids) const {
+    std::erase_if(ids, [this](const std::string& id) { return std::ranges::count(_assets, id, &PrefabData::Id) > 0; });
+    AssetLoaderHelper::ReadAhead(ids, StoryPath());
+}
+
 void PrefabContent::RemoveAsset(const std::string& id) {
     if (const auto entry = std::ranges::find(_assets, id, &PrefabData::Id); entry != _assets.end()) {
         Release(*entry);

@@ -50,6 +50,9 @@ public:
         return OpenEntry(id).LoadIfNeed<T>();
     }
 
+    /// Prepares for the request of those of these bundles that are not open.
+    void ReadAhead(std::vector<std::string> ids) const;
+
     /// What was taken from a bundle stays usable after these, for as long as it is held.
     void RemoveAsset(const std::string& id);
     void CleatAllCache();

@@ -25,7 +25,8 @@ public:
     virtual bool Contains(const std::string& file) const = 0;
     virtual Bytes Read(const std::string& file) const = 0;
 
-    /// The one object made from `file`, shared for as long as anybody holds it. Main thread only.
+    /// The one object made from `file`, shared for as long as anybody holds it.
+    /// Main thread only, once that thread has the source.
     std::shared_ptr<void> Share(const std::string& file, const std::function<std::shared_ptr<void>()>& load);
 
 private:

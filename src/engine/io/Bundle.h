@@ -18,6 +18,9 @@ public:
     /// Throws `DataError`, naming the file, for one that is missing, broken or hostile.
     static Bundle Open(const std::filesystem::path& file);
     static void CloseAll();
+    /// Has tasks read these files and parse their templates, so that opening one costs the frame next to nothing.
+    /// It only saves time: a fault shows at the opening. Files that an earlier call named are forgotten.
+    static void ReadAhead(const std::vector<std::filesystem::path>& files);
 
     bool IsOpen() const { return _contents && *_contents; }
     /// Assets already loaded, and objects copied from them, stay usable; the memory goes with the last of those.

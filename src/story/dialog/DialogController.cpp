@@ -200,6 +200,7 @@ Routine DialogController::TransitionRoutine(bool isFirstTime, bool isSameCharact
         co_await NextFrame();
     }
     SendStart(_dataHandler->Save());
+    _display->ReadAhead();
 }
 
 void DialogController::SendFinishEvent(const ProgressData& currentData, const std::string& answerId) const {

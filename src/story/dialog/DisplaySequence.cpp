@@ -50,6 +50,28 @@ Task<bool> DisplaySequence::Show(bool isFirstTime, bool isSameCharacter) {
     co_return true;
 }
 
+void DisplaySequence::ReadAhead() const {
+    const ProgressData position = _dataHandler->Save();
+    const SceneDialog& scene = *_content->GetScene(position);
+    const Sentence& sentence = *_content->GetSentence(position);
+
+    std::vector<std::string> ids;
+    const auto addBundlesOf = [&](const Ref<Sentence>& next) {
+        if (next) {
+            ids.insert(ids.end(), {ViewBundleOf(next->ActorId), next->ExtraSoundId});
+        }
+    };
+    addBundlesOf(scene.Sentences().Find(sentence.NextSentence));
+    for (const Answer& answer : sentence.Answers()) {
+        addBundlesOf(scene.Sentences().Find(answer.NextSentence));
+    }
+    if (const auto next = sentence.IsLast ? _content->GetScene(position.CurrentChapter, scene.NextId) : nullptr) {
+        ids.insert(ids.end(), {next->EnvironmentPrefabId, next->BackgroundMusicId});
+        addBundlesOf(next->GetFirst());
+    }
+    _content->ReadAhead(std::move(ids));
+}
+
 void DisplaySequence::ReleaseSpeaker(const std::string& actorId) const {
     const std::string bundleId = ViewBundleOf(actorId);
     if (!_dialogView->IsMainCharacter(_content->GetActorPrefab(bundleId))) {

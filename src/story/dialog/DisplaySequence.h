@@ -18,6 +18,9 @@ public:
     /// at any wait: the next sequence makes up for whatever was left undone. `isFirstTime` leaves out the fade.
     Task<bool> Show(bool isFirstTime, bool isSameCharacter);
 
+    /// Has the bundles of the sentences that are likely to follow read while the player reads this one.
+    void ReadAhead() const;
+
     /// Closes the bundle of a speaker who has finished, unless that is the player's character.
     void ReleaseSpeaker(const std::string& actorId) const;
 

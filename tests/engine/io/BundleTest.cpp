@@ -54,6 +54,24 @@ TEST_F(BundleTest, CloseAllReachesEveryOpenBundleButNoLaterOne) {
     EXPECT_TRUE(Open(Zip(Room)).IsOpen());
 }
 
+TEST_F(BundleTest, WhatWasReadAheadIsUsedOnlyWhileItsFileStaysTheSame) {
+    const auto file = Data / "bundle";
+    const auto readAheadThenDamage = [&](std::chrono::seconds later) {
+        WriteFileAtomically(file, Zip(Room));
+        const auto writtenAt = std::filesystem::last_write_time(file);
+        Bundle::ReadAhead({file, Data / "absent"});
+        RunUntil([&] { return !Running->IsBusy(); });
+        WriteFileAtomically(file, "damaged");
+        std::filesystem::last_write_time(file, writtenAt + later);
+    };
+    readAheadThenDamage(std::chrono::seconds(0));
+    EXPECT_EQ(Bundle::Open(file).Load<Prefab>()->Template().Name(), "Room");
+    EXPECT_THROW(Bundle::Open(Data / "absent"), DataError);
+
+    readAheadThenDamage(std::chrono::seconds(1));
+    EXPECT_THROW(Bundle::Open(file), DataError);
+}
+
 TEST_F(BundleTest, RefusesBrokenAndHostileArchives) {
     const Bytes good = Zip(Room);
     Entries crowd;
