@@ -110,7 +110,8 @@ struct Window::Native {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{nullptr, SDL_GL_DeleteContext};
 };
 
-Window::Window(const std::string& title, PixelSize size, const Meanwhile& meanwhile) : _native(std::make_unique<Native>(title, size, false, meanwhile)) {
+Window::Window(const std::string& title, PixelSize size, const Meanwhile& meanwhile)
+    : _native(std::make_unique<Native>(title, size, false, meanwhile)) {
     SDL_SetWindowMinimumSize(_native->Handle.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

@@ -100,8 +100,8 @@ private:
     RoutineHandle _textTask;
 
     BOOST_DESCRIBE_CLASS(MenuStoryView, (),
-                         (AllActors, MainMenuStoryConfig, Headers1, Header2, Description, RewardForRV, Story, BackImages,
-                          OnClick, MainButton, Unlock, Click, LoadForAdmin, ResetProgress, OpenInsta,
+                         (AllActors, MainMenuStoryConfig, Headers1, Header2, Description, RewardForRV, Story,
+                          BackImages, OnClick, MainButton, Unlock, Click, LoadForAdmin, ResetProgress, OpenInsta,
                           OpenInstagramEnglish, OpenVK, OpenFacebookEnglish),
                          (),
                          (_dataHandler, _signalBus, _available, _restart, _notAvailable, _endOfStory, _endOfStory_Admin,

@@ -95,9 +95,9 @@ private:
     RoutineHandle _errorTimer;
 
     BOOST_DESCRIBE_CLASS(Settings, (),
-                         (View, NotificationOn, NotificationOff, SoundOn, SoundOff, Popup, OnOpen, OnClose, OnPressSound,
-                          OnPressNotification, OnPressLanguage, OnPressPrivacy, OnPressError, OnPressRating,
-                          CopyDeviceId, OnPressFacebook, LoginGPlay, LoginApple),
+                         (View, NotificationOn, NotificationOff, SoundOn, SoundOff, Popup, OnOpen, OnClose,
+                          OnPressSound, OnPressNotification, OnPressLanguage, OnPressPrivacy, OnPressError,
+                          OnPressRating, CopyDeviceId, OnPressFacebook, LoginGPlay, LoginApple),
                          (),
                          (_loginRoot, _areadyLoginRoot, _gmailView, _appleView, _backBlock, _idTextDebug,
                           _versionTextDebug, _languageText, _dataHandler, _signal, _copyMessage, _messageError))
