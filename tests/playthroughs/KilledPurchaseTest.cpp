@@ -1,4 +1,5 @@
 #include "engine/core/DateTimeText.h"
+#include "engine/net/Http.h"
 #include "framework/signals/SignalBus.h"
 #include "framework/signals/Signals.h"
 #include "monetisation/store/PurchaseSystem.h"
@@ -115,6 +116,23 @@ TEST_F(KilledPurchase, APackThatNeverReachedTheServerIsCreditedAgainWhenTheServe
     EXPECT_EQ(Holdings(), NewPlayer + MixedPack);
     Kill();
     ExpectAfterTwoMoreLaunches(NewPlayer + MixedPack);
+}
+
+TEST_F(KilledPurchase, SeveralPendingPacksAreConfirmedByOneUpload) {
+    constexpr int Packs = 4;
+    WorkPatience = std::chrono::minutes(1);
+    LaunchToMenu();
+    SignIn();
+    OpenShop();
+    Http().HoldAnswers(true);
+    for (int pack = 0; pack < Packs; ++pack) {
+        Buy(MixedTile);
+    }
+    Kill();
+
+    LaunchToMenu();
+    Until([] { return PendingPurchases() < Packs - 1; }, "the confirmations");
+    EXPECT_EQ(PendingPurchases(), 0);
 }
 
 TEST_F(KilledPurchase, ASubscriptionCutOffBeforeItsCreditStillBringsItsGiftOnce) {

@@ -169,18 +169,25 @@ void PurchaseSystem::MarkCredited() const {
 // The device's copy of a cloud save is not enough: the next login may replace it with the server's. A save that fails,
 // or is dropped because an upload is under way, is asked for again.
 Routine PurchaseSystem::ConfirmOnceSaved(std::string transactionId) {
-    const auto isSaved = std::make_shared<bool>(false);
-    const auto onSave = [isSaved](const ISaveResult& result) {
-        // The local backend reports success even when the disk is full.
-        *isSaved = *isSaved || (result.IsSuccess && Prefs().Flush());
-        DataHandler::OnSave(result);
-    };
-    for (int failures = 0; !*isSaved; ++failures) {
-        DataBaseProxy::Instance().Save(onSave);
+    _unsaved.insert(transactionId);
+    const auto isSaved = [this, transactionId] { return !_unsaved.contains(transactionId); };
+    for (int failures = 0; !isSaved(); ++failures) {
+        SaveCredits();
         const double retryAt = Time().Elapsed() + PauseAfter(failures);
-        co_await Until([isSaved, retryAt] { return *isSaved || Time().Elapsed() >= retryAt; });
+        co_await Until([isSaved, retryAt] { return isSaved() || Time().Elapsed() >= retryAt; });
     }
     m_StoreController->ConfirmPurchase(transactionId);
+}
+
+// Only one upload runs at a time, so it counts for every purchase that was credited before it began.
+void PurchaseSystem::SaveCredits() {
+    DataBaseProxy::Instance().Save(Weak(this, [this, included = _unsaved](const ISaveResult& result) {
+        // The local backend reports success even when the disk is full.
+        if (result.IsSuccess && Prefs().Flush()) {
+            std::erase_if(_unsaved, [&](const std::string& id) { return included.contains(id); });
+        }
+        DataHandler::OnSave(result);
+    }));
 }
 
 void PurchaseSystem::OnPurchaseCall(bool success, const std::string& id) {

@@ -5,6 +5,7 @@
 #include "services/Store.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace dusk {
@@ -75,6 +76,7 @@ private:
     Routine OnPurchaseCallBack(StorePurchase purchase);
     bool CanCredit(ProductType type);
     Routine ConfirmOnceSaved(std::string transactionId);
+    void SaveCredits();
     void OnPurchaseCall(bool success, const std::string& id);
     void LowerBlockers() const;
 
@@ -100,6 +102,8 @@ private:
     std::map<ProductType, Ref<Object>> _creditors;
     /// The transaction that the callbacks are hearing of.
     std::string _announced;
+    /// The transactions that have been credited, and that no finished save holds yet.
+    std::set<std::string> _unsaved;
 
     BOOST_DESCRIBE_CLASS(PurchaseSystem, (), (), (), (_dataHandler, _analytics, _signalBus))
 };
