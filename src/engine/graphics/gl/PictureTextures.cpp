@@ -10,7 +10,7 @@
 namespace dusk {
 namespace {
 
-constexpr std::size_t UnusedBudget = std::size_t{20} << 20;
+constexpr std::size_t UnusedBudget = std::size_t{12} << 20;
 /// A texture may be stretched this far before it is decoded again.
 constexpr float MostStretch = 1.06f;
 /// Below this, plain filtering would skip texels.
