@@ -4,10 +4,23 @@
 #include "support/EngineFixture.h"
 #include "support/FullDisk.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace dusk {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A socket is a file that nobody, not even root, can open for reading.
+void MakeUnreadableFile(const fs::path& path) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.native().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(listener);
+}
 
 class ForceFiles : public EngineFixture {
 protected:
@@ -42,7 +55,7 @@ TEST_F(ForceFiles, AMissingFileIsNotWaitedFor) {
 }
 
 TEST_F(ForceFiles, AReadIsTriedUntilItWorks) {
-    fs::create_directory(File);
+    MakeUnreadableFile(File);
     Pauses.MendAt = 2;
     Pauses.Mend = [this] {
         fs::remove(File);
@@ -64,11 +77,18 @@ TEST_F(ForceFiles, AWriteHasTwentyOneAttempts) {
     EXPECT_EQ(Failures, 1);
 }
 
-TEST_F(ForceFiles, WhatCannotBeDeletedIsReportedOnceForEachPhase) {
+TEST_F(ForceFiles, AFolderIsNoFileToReadOrDeleteAndAWriteOntoItFailsOnce) {
     fs::create_directories(File / "occupied");
+    EXPECT_TRUE(ForceFileUtils::ForceReadFile(File).empty());
+    EXPECT_THAT(Logged.TakeErrors(), testing::ElementsAre("File doesn't exists"));
+    EXPECT_EQ(Pauses.Count, 0);
+
+    ForceFileUtils::ForceDeleteFile(File, NotAble);
+    EXPECT_EQ(Failures, 0);
     ForceFileUtils::ForceWriteFile(File, "text", NotAble);
-    EXPECT_EQ(Pauses.Count, 42);
-    EXPECT_EQ(Failures, 2);
+    EXPECT_EQ(Pauses.Count, 21);
+    EXPECT_EQ(Failures, 1);
+    EXPECT_TRUE(fs::exists(File / "occupied"));
 }
 
 TEST_F(ForceFiles, AFullDiskIsReportedAtOnceAndLeavesNoPartialFile) {

@@ -20,9 +20,10 @@ constexpr float PauseSeconds = std::chrono::duration<float>(Pause).count();
 
 enum class AfterFailure { Retry, GiveUp };
 
+/// A folder is no file: it is neither read, nor deleted, nor waited out.
 bool Exists(const fs::path& path) {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::exists(path, ignored) && !fs::is_directory(path, ignored);
 }
 
 bool IsDiskFull(const std::exception& failure) {

@@ -2,6 +2,7 @@
 
 #include "content/bundles/AssetBundlePath.h"
 #include "content/text/TextViewLocalization.h"
+#include "engine/core/Log.h"
 #include "engine/host/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
@@ -89,7 +90,8 @@ void Settings::OnPressPrivacy() {
 }
 
 void Settings::OnPressError() {
-    DeleteDirectory(AssetBundlePath::Cache());
+    // What cannot be deleted is still checked against its hash before it is used again.
+    Guarded([] { DeleteDirectory(AssetBundlePath::Cache()); });
     SceneTransition::ClearCachedIdsBecauseErrorLoad();
     Popup->SetActive(true);
 }
