@@ -1,5 +1,6 @@
 #include "story/dialog/PointsAnnouncement.h"
 
+#include "engine/core/Log.h"
 #include "panels/popups/CanvasActorsPopupMessage.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,10 @@ void AnnouncePoints(const ActorsPointAccumulator& changes, const AllActors& rost
         }
     }
     if (!picked || !picked->ShowPopup) {
+        return;
+    }
+    if (!CanvasActorsPopupMessage::Instance) {
+        Log::Warning("No points banner to announce {} to", picked->GetName());
         return;
     }
     const std::string text = fmt::format("<color=#EDC7FF>{:+} </color>{}", points, picked->GetName());

@@ -21,7 +21,8 @@ SignalBus& Bus() {
 }
 
 bool IsTapToContinue() {
-    return Pointer().WasReleased() && !UiHelper::IsOnUi() && !PopupHandler::Instance->IsPopup();
+    return Pointer().WasReleased() && !UiHelper::IsOnUi() &&
+           !(PopupHandler::Instance && PopupHandler::Instance->IsPopup());
 }
 
 template <class ButtonView>

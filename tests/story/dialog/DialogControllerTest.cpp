@@ -87,6 +87,17 @@ TEST_F(Dialog, TheBannerAnnouncesTheLargestChangeOfACollector) {
     EXPECT_EQ(banner({{"kai", 0}}), "none");
 }
 
+TEST_F(Dialog, ASceneWithoutTheBannerStillCountsThePointsAndMovesOn) {
+    AddAnswer("c0s0l0", "a").ActorsPointAccumulator.AllData = {{"kai", 2}};
+    Open();
+    Active("PointsBanner").Destroy();
+    Wait(0.1f);
+    const auto before = PointsOf("kai");
+    Press("a");
+    EXPECT_EQ(PointsOf("kai"), before + 2);
+    EXPECT_EQ(SavedLine(), "c0s0l1");
+}
+
 TEST_F(Dialog, AMessageThatIsCutShortDoesNotHoldTheBannerUp) {
     AddMessage("c0s0l0", "hint");
     AddAnswer("c0s0l0", "a").ActorsPointAccumulator.AllData = {{"kai", 1}};
