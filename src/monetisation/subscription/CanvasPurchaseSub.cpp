@@ -1,10 +1,15 @@
 #include "monetisation/subscription/CanvasPurchaseSub.h"
 
 #include "content/configs/DesignConfig.h"
+#include "framework/injection/MonoDI.h"
 #include "framework/signals/SignalBus.h"
 #include "monetisation/store/PurchaseSystem.h"
 
 namespace dusk {
+
+void CanvasPurchaseSub::Start() {
+    MonoDI::Instance->FixDependencies({this});
+}
 
 void CanvasPurchaseSub::OnInit() {
     if (std::exchange(_isSub, true)) {

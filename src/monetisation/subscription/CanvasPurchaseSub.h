@@ -12,6 +12,8 @@ struct DesignConfig;
 /// The subscription offer, and the creditor of a subscription that was bought.
 class CanvasPurchaseSub final : public Component, public IInject {
 public:
+    /// Injects itself once more; `_isSub` keeps the second `OnInit` from registering again.
+    void Start() override;
     void OnInit() override;
 
     void OnOpenShop(ShopSubSignal) { Show(); }

@@ -3,6 +3,7 @@
 #include "cloud/time/TimeSystem.h"
 #include "content/configs/DesignConfig.h"
 #include "engine/core/DateTimeText.h"
+#include "framework/injection/MonoDI.h"
 #include "framework/signals/SignalBus.h"
 #include "monetisation/store/PurchaseSystem.h"
 #include "playerdata/DataBaseProxy.h"
@@ -23,6 +24,10 @@ int Times(double periods, int amount) {
 }
 
 } // namespace
+
+void SubscriptionSystem::Start() {
+    MonoDI::Instance->FixDependencies({this});
+}
 
 void SubscriptionSystem::OnStart() {
     _signalBus->Sub(this, &SubscriptionSystem::OnConfirmSub);

@@ -15,6 +15,9 @@ struct SubscriptionPurchasePack;
 /// Decides a subscriber's one-time and daily rewards and announces each as a `SubReward`.
 class SubscriptionSystem final : public Component, public IInject {
 public:
+    /// Injects itself once more, so that it also starts twice: the one-time flag and the running check make that
+    /// harmless, and two polls run side by side.
+    void Start() override;
     void OnStart() override;
 
     void OnConfirmSub(SubRewardConfig);
