@@ -67,12 +67,26 @@ Bundle Bundle::Open(const std::filesystem::path& file) {
 
 void Bundle::ReadAhead(const std::vector<std::filesystem::path>& files) {
     std::erase_if(*earlyReads, [&](const auto& read) { return std::ranges::count(files, read.first) == 0; });
+    TaskPool& pool = Tasks();
     for (const std::filesystem::path& file : files) {
         if (!earlyReads->contains(file)) {
-            auto task = std::make_shared<std::packaged_task<std::shared_ptr<EarlyRead>()>>(
-                [file] { return std::make_shared<EarlyRead>(file); });
-            earlyReads->emplace(file, task->get_future());
-            Tasks().Run([task] { (*task)(); });
+            auto promise = std::make_shared<std::promise<std::shared_ptr<EarlyRead>>>();
+            earlyReads->emplace(file, promise->get_future());
+            // What the task made is let go of on the main thread only, since it may come to hold objects.
+            pool.Run([&pool, promise, file]() mutable {
+                std::shared_ptr<EarlyRead> read;
+                try {
+                    read = std::make_shared<EarlyRead>(file);
+                } catch (...) {
+                    std::exchange(promise, nullptr)->set_exception(std::current_exception());
+                    return;
+                }
+                std::exchange(promise, nullptr)->set_value(read);
+                if (read->Template) {
+                    // The objects are made in a coming frame, rather than in the one that opens the file.
+                    pool.Post([read = std::move(read)] { read->Template->PrepareCopy(); });
+                }
+            });
         }
     }
 }

@@ -91,6 +91,17 @@ GameObject& Prefab::Template() const {
     return *_template;
 }
 
+void Prefab::PrepareCopy() const {
+    if (_spare) {
+        return;
+    }
+    try {
+        _spare = Build();
+    } catch (const DataError&) {
+        _spare.reset();
+    }
+}
+
 std::unique_ptr<GameObject> Prefab::Build(bool strict) const {
     try {
         return TreeBuilder(_source, strict).Build(*_document);

@@ -25,7 +25,11 @@ public:
     const std::string& Name() const { return _name; }
 
     /// Makes a copy the last child of `parent`. It wakes at once if the parent is active.
-    GameObject& Instantiate(GameObject& parent) const { return parent.Adopt(Build()); }
+    GameObject& Instantiate(GameObject& parent) const { return parent.Adopt(_spare ? std::move(_spare) : Build()); }
+
+    /// Builds the copy that the next `Instantiate` takes, so that the work falls in a frame of the caller's choosing
+    /// rather than in the one that needs the copy. Data that does not fit is left for `Instantiate` to report.
+    void PrepareCopy() const;
 
     /// A detached copy that has not woken. Throws `DataError`, naming the object, for data that does not fit.
     std::unique_ptr<GameObject> Build() const { return Build(false); }
@@ -43,6 +47,7 @@ private:
     std::shared_ptr<const Json> _document;
     std::shared_ptr<AssetSource> _source;
     mutable std::unique_ptr<GameObject> _template;
+    mutable std::unique_ptr<GameObject> _spare;
 };
 
 } // namespace dusk

@@ -69,6 +69,25 @@ TEST_F(Prefabs, DataThatDoesNotFitIsRefusedNamingTheFileAndTheObject) {
     }
 }
 
+TEST_F(Prefabs, ACopyMadeAheadServesOneInstanceAndDataThatDoesNotFitIsStillReportedThen) {
+    LoadScene("[]");
+    const Prefab lamp("lamp", ParseJson(R"({"name": "lamp", "components": {"Lamp": {"level": 0.25}}})"));
+    lamp.PrepareCopy();
+    lamp.PrepareCopy();
+    GameObject& first = lamp.Instantiate(Scenes().Root());
+    first.GetComponent<Lamp>()->Toggle();
+    const GameObject& second = lamp.Instantiate(Scenes().Root());
+    EXPECT_NE(&first, &second);
+    EXPECT_FALSE(second.GetComponent<Lamp>()->IsOn);
+    EXPECT_EQ(second.GetComponent<Lamp>()->Level, 0.25f);
+    EXPECT_EQ(Scenes().Root().Children().size(), 2);
+
+    const Prefab broken("broken", ParseJson(R"({"name": "lamp", "components": {"Lamp": {"level": "dim"}}})"));
+    broken.PrepareCopy();
+    EXPECT_THAT([&] { broken.Instantiate(Scenes().Root()); },
+                ThrowsMessage<DataError>(HasSubstr("level: expected a number")));
+}
+
 TEST_F(Prefabs, RectanglesFollowTheirAnchorsPivotsAndParents) {
     LoadScene(R"([{"name": "page", "transform": {"_sizeDelta": [1000, 2000], "_scale": 2}, "children": [
         {"name": "bar", "transform": {"_anchorMin": [0, 1], "_anchorMax": [1, 1], "_pivot": [0.5, 1],
