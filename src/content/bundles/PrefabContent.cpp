@@ -2,6 +2,7 @@
 
 #include "content/text/LetterCase.h"
 #include "engine/core/Log.h"
+#include "engine/core/TaskPool.h"
 
 namespace dusk {
 namespace {
@@ -16,6 +17,11 @@ void Release(PrefabData& entry) {
 } // namespace
 
 void PrefabData::Unload() {
+    // A template and its archive take a while to free, and the frame that lets go of one speaker's bundle is busy
+    // showing the next: they go in a coming frame.
+    if (TaskPool* pool = FindService<TaskPool>()) {
+        pool->Post([cached = std::exchange(_cached, {})] {});
+    }
     _cached.reset();
     _bundle.Close();
 }
