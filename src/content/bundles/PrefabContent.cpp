@@ -19,10 +19,10 @@ void Release(PrefabData& entry) {
 void PrefabData::Unload() {
     // A template and its archive take a while to free, and the frame that lets go of one speaker's bundle is busy
     // showing the next: they go in a coming frame.
+    std::any released = std::exchange(_cached, {});
     if (TaskPool* pool = FindService<TaskPool>()) {
-        pool->Post([cached = std::exchange(_cached, {})] {});
+        pool->Post([released = std::move(released)] {});
     }
-    _cached.reset();
     _bundle.Close();
 }
 
