@@ -42,6 +42,18 @@ void DataBaseProxy::SetPrefsSave() {
     _saveInstance = std::make_shared<PlayerPrefsDataBase>();
 }
 
+void DataBaseProxy::PlayOnDevice(const std::string& userId) {
+    // A retry that fails while the player reads on must not go back to an older copy.
+    if (_saveInstance) {
+        _saveInstance->SaveLocal();
+    }
+    ICloudSaves* cloud = FindService<ICloudSaves>();
+    _saveInstance = cloud && !userId.empty() ? cloud->KeptOnDevice(userId) : nullptr;
+    if (!_saveInstance) {
+        SetPrefsSave();
+    }
+}
+
 int DataBaseProxy::GetInt(const std::string& id, int defaultValue) const {
     return CheckIsValidSavable() ? _saveInstance->GetInt(id, defaultValue) : defaultValue;
 }

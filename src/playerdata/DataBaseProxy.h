@@ -34,6 +34,9 @@ public:
     void SetBackend(std::shared_ptr<IDataBaseSavable> backend) { _saveInstance = std::move(backend); }
     /// Makes the local backend active.
     void SetPrefsSave();
+    /// For a signed-in player who cannot log in: their own latest copy of the account's save becomes the backend, and
+    /// what they do is kept on the device until a login succeeds. Without a readable copy, the local backend.
+    void PlayOnDevice(const std::string& userId);
 
     int GetInt(const std::string& id, int defaultValue) const;
     std::string GetString(const std::string& id, const std::string& defaultValue) const;

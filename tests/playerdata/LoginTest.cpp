@@ -15,6 +15,7 @@ constexpr const char* Token = "secret-token";
 struct ScriptedCloud : ICloudSaves {
     std::shared_ptr<ICloudBackend> CreateBackend() override { return Backend; }
     std::map<std::string, std::string> MirroredStrings() const override { return Mirror; }
+    std::shared_ptr<IDataBaseSavable> KeptOnDevice(const std::string& /*userId*/) override { return nullptr; }
 
     std::shared_ptr<ICloudBackend> Backend;
     std::map<std::string, std::string> Mirror;

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* LastUpdateKey = "UpdateTime_Kestal";
 constexpr const char* LastRelinkKey = "LastTimeAskToRelink";
 constexpr const char* UnconfirmedUploadKey = "IsUploadUnconfirmed";
+/// The developer update that was taken in and has not yet been cleared on the service, with the account's id.
+constexpr const char* UnclearedUpdateKey = "UnclearedDeveloperUpdate";
 
 DateTime ReadStamp(const char* key) {
     return ParseDateTime(Prefs().GetString(key)).value_or(MinDateTime);
@@ -60,7 +62,22 @@ bool KestalSaveServiceWeb2::GetBool(const std::string& id, bool defaultValue) co
     return _webData ? ValueOr(_webData->BoolData, id, defaultValue) : defaultValue;
 }
 
+std::shared_ptr<KestalSaveServiceWeb2> KestalSaveServiceWeb2::KeptOnDevice(const std::string& userId) {
+    auto backend = std::make_shared<KestalSaveServiceWeb2>();
+    backend->_user->UserId = userId;
+    backend->_isKeptOnDevice = true;
+    backend->LoadPrefs();
+    // Anything less than a whole save would win over the account's copy at the next login.
+    const bool isWhole = backend->GetUserId() == userId && !backend->_webData->IsEmpty();
+    return isWhole ? backend : nullptr;
+}
+
 void KestalSaveServiceWeb2::Save(SaveCallback callBack) {
+    if (_isKeptOnDevice) {
+        SaveToPrefs();
+        CallIfSet(callBack, ISaveResult());
+        return;
+    }
     Guarded([&] {
         if (_isSaving || !_webData) {
             SaveToPrefs();
@@ -117,14 +134,28 @@ void KestalSaveServiceWeb2::OnUploaded(const IResultByGetById& answer, const Sav
     SetLastUpdate(answer.LastUpdate);
 
     if (!answer.DeveloperUpdate) {
+        ForgetUnclearedUpdate();
         CallIfSet(callBack, ISaveResult{.ID = answer.ID, .IsSuccess = true});
     } else if (answer.DeveloperUpdate->IsEmpty()) {
         CallIfSet(callBack, ISaveResult{.IsSuccess = true});
     } else {
-        Apply(*answer.DeveloperUpdate);
-        SaveToPrefs();
+        TakeIn(*answer.DeveloperUpdate);
         ClearDeveloperUpdate(ChangesMoreThanBonuses(*answer.DeveloperUpdate), callBack);
     }
+}
+
+// Until the service has cleared an update, every answer repeats it. It is taken in only once, and the mirror and the
+// mark are flushed together, so a kill in between cannot take it in twice either.
+void KestalSaveServiceWeb2::TakeIn(const UserDataInfoWeb& developerUpdate) {
+    UserDataInfoWeb marked = developerUpdate;
+    marked._id = _user->UserId;
+    const std::string mark = ToJsonText(marked);
+    if (Prefs().GetString(UnclearedUpdateKey) == mark) {
+        return;
+    }
+    Apply(developerUpdate);
+    Prefs().SetString(UnclearedUpdateKey, mark);
+    SaveToPrefs();
 }
 
 void KestalSaveServiceWeb2::CheckForBonus(SaveCallback callBack) {
@@ -156,10 +187,20 @@ void KestalSaveServiceWeb2::Apply(const UserDataInfoWeb& developerUpdate) {
 void KestalSaveServiceWeb2::ClearDeveloperUpdate(bool needsNotice, SaveCallback callBack) {
     KestalWebServiceRequest::ClearDevUpdate(
         *_user, Device().UniqueId(), [needsNotice, callBack = std::move(callBack)](const ISuccess& cleared) {
+            if (cleared.IsSuccess) {
+                ForgetUnclearedUpdate();
+            }
             CallIfSet(callBack, ISaveResult{.ID = cleared.ID,
                                             .IsSuccess = cleared.IsSuccess,
                                             .IsUpdatedFromDev = cleared.IsSuccess && needsNotice});
         });
+}
+
+void KestalSaveServiceWeb2::ForgetUnclearedUpdate() {
+    if (Prefs().HasKey(UnclearedUpdateKey) && !Prefs().GetString(UnclearedUpdateKey).empty()) {
+        Prefs().SetString(UnclearedUpdateKey, "");
+        Prefs().Flush();
+    }
 }
 
 void KestalSaveServiceWeb2::SaveToPrefs() {

@@ -30,7 +30,11 @@ public:
     void SetBool(const std::string& id, bool value) override { Data().BoolData[id] = value; }
     bool GetBool(const std::string& id, bool defaultValue) const override;
 
-    /// During an upload this only writes the mirror, and `callBack` is never called.
+    /// The mirror of that account as a backend that is kept on this device; null without a readable one.
+    static std::shared_ptr<KestalSaveServiceWeb2> KeptOnDevice(const std::string& userId);
+
+    /// During an upload this only writes the mirror, and `callBack` is never called. A backend that is kept on the
+    /// device only writes the mirror, and reports that the save did not reach the account.
     void Save(SaveCallback callBack) override;
     void SaveLocal() override { SaveToPrefs(); }
     /// A lookup that fails answers true.
@@ -74,6 +78,10 @@ private:
     UserDataInfoWeb& Data() { return _webData ? *_webData : _webData.emplace(); }
     void OnUploaded(const IResultByGetById& answer, const SaveCallback& callBack);
     void Apply(const UserDataInfoWeb& developerUpdate);
+    /// Applies an update that is not yet in the save, and keeps it on disk together with the mark that it is.
+    void TakeIn(const UserDataInfoWeb& developerUpdate);
+    /// Lets the next update that comes be taken in, even one the same as the last.
+    static void ForgetUnclearedUpdate();
     /// Tells the service that the update has been taken in.
     void ClearDeveloperUpdate(bool needsNotice, SaveCallback callBack);
 
@@ -82,6 +90,7 @@ private:
     std::shared_ptr<UserData> _user = std::make_shared<UserData>();
     bool _isLogging = false;
     bool _isSaving = false;
+    bool _isKeptOnDevice = false;
 };
 
 /// The storage front's way to this backend.
@@ -89,6 +98,9 @@ class KestalCloudSaves final : public ICloudSaves {
 public:
     std::shared_ptr<ICloudBackend> CreateBackend() override { return std::make_shared<KestalSaveServiceWeb2>(); }
     std::map<std::string, std::string> MirroredStrings() const override;
+    std::shared_ptr<IDataBaseSavable> KeptOnDevice(const std::string& userId) override {
+        return KestalSaveServiceWeb2::KeptOnDevice(userId);
+    }
 };
 
 } // namespace dusk

@@ -47,6 +47,9 @@ public:
     virtual std::shared_ptr<ICloudBackend> CreateBackend() = 0;
     /// The string values of this device's mirror of the cloud save; none when there is no readable mirror.
     virtual std::map<std::string, std::string> MirroredStrings() const = 0;
+    /// A backend over this device's mirror of the account's save, which it keeps on the device and never uploads, so
+    /// that the next login that succeeds weighs it against the account's copy. Null without a readable mirror of it.
+    virtual std::shared_ptr<IDataBaseSavable> KeptOnDevice(const std::string& userId) = 0;
 };
 
 } // namespace dusk

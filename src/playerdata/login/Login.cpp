@@ -17,6 +17,8 @@ using LoginProvider = UserData::LoginProvider;
 struct DataBaseProxy::CloudLogin {
     std::shared_ptr<ICloudBackend> Backend;
     std::shared_ptr<UserData> User;
+    /// The account of a signed-in player who logs in again; empty for a first login.
+    std::string SignedInAs;
     Action ItWasDeleted;
     LoginCallback CallBack;
 };
@@ -57,7 +59,12 @@ void DataBaseProxy::Login(UserData data, ConfirmLogin confirm, RenewToken update
     _data = std::make_shared<UserData>(std::move(data));
     switch (_data->LoginType) {
     case LoginProvider::None:
-        SetPrefsSave();
+        // A signed-in player whose sign-in could not be renewed plays on from their own copy.
+        if (_data->UserId.empty()) {
+            SetPrefsSave();
+        } else {
+            PlayOnDevice(_data->UserId);
+        }
         CallIfSet(callBack, true);
         return;
     case LoginProvider::Facebook:
@@ -82,7 +89,8 @@ void DataBaseProxy::UpdateProxy(UserData newLogin, ConfirmLogin confirm, RenewTo
 
 void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, Action itWasDeleted,
                                  LoginCallback callBack) {
-    const CloudLogin login{Service<ICloudSaves>().CreateBackend(), _data, std::move(itWasDeleted), std::move(callBack)};
+    const CloudLogin login{Service<ICloudSaves>().CreateBackend(), _data, _data->UserId, std::move(itWasDeleted),
+                           std::move(callBack)};
     login.Backend->Login(login.User, std::move(confirm), std::move(updateToken),
                          [this, login](const CallbackLoginData& report) {
                              if (report.UserWasDeleted) {
@@ -119,9 +127,15 @@ void DataBaseProxy::OnAccountDeleted(const CloudLogin& login) {
     CallIfSet(login.ItWasDeleted);
 }
 
+// The local store holds what the player had before signing in, and the next login would put the account's copy over
+// whatever was done there. So a signed-in player goes on from their own copy instead.
 void DataBaseProxy::OnLoginFailed(const CloudLogin& login) {
     login.User->LoginType = LoginProvider::None;
-    SetPrefsSave();
+    if (login.SignedInAs.empty()) {
+        SetPrefsSave();
+    } else {
+        PlayOnDevice(login.SignedInAs);
+    }
     CallIfSet(login.CallBack, false);
 }
 

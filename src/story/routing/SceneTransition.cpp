@@ -29,9 +29,11 @@ void SceneTransition::LoadScene(int transitionIndex, int sceneName, Asset<Conten
         return;
     }
     const auto retry = [request](int failures) {
-        if (request == *_requests) {
-            LoadScene(*_transitionIndex, *_nextScene, *_content, failures, false);
+        if (request != *_requests) {
+            return false;
         }
+        LoadScene(*_transitionIndex, *_nextScene, *_content, failures, false);
+        return true;
     };
     LogInAtStartUp({.Failures = time, .OnLoggedIn = MoveToScene, .Retry = retry});
 }

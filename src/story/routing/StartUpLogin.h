@@ -9,16 +9,19 @@ struct StartUpLogin {
     /// The failure with a network at which the attempts end.
     static constexpr int MaxFailures = 11;
     static constexpr float RetrySeconds = 1;
+    /// How long the attempts may go on with a network before the player is told, even while one is still waiting.
+    static constexpr float PatienceSeconds = 30;
 
     /// How many attempts before this one failed while a network was reachable.
     int Failures = 0;
     Action OnLoggedIn;
-    /// Makes the next attempt, given the new count.
-    std::function<void(int failures)> Retry;
+    /// Makes the next attempt, given the new count; false when a newer scene change has taken its place.
+    std::function<bool(int failures)> Retry;
 };
 
-/// Calls one of the attempt's two callbacks, perhaps at once. Or it opens the main menu for local play: when the
-/// account has been deleted, and behind the server-error panel when the attempts are used up.
+/// Calls one of the attempt's two callbacks, perhaps at once. Or it opens the main menu: for local play when the
+/// account has been deleted, and behind the server-error panel, with the player's own copy kept on the device, when
+/// the attempts are used up or have taken too long.
 void LogInAtStartUp(StartUpLogin attempt);
 
 } // namespace dusk
