@@ -107,6 +107,33 @@ TEST_F(CloudBackendTest, AnUpdateThatCannotBeClearedIsKeptButReportedAsAFailure)
     EXPECT_EQ(MirroredGems(), 99);
 }
 
+TEST_F(CloudBackendTest, AnUpdateIsTakenInOnceWhileItsClearFails) {
+    const auto takeBonus = [] {
+        Front().SetInt(SaveKeys::HardCurrency, Gems() + Front().GetInt(SaveKeys::BonusHardCurrency, 0));
+        Front().SetInt(SaveKeys::BonusHardCurrency, 0);
+    };
+    Push(R"({"IntData":{"BonusAlmaz":50}})");
+    Server.On(ClearPath, {{500}});
+    for (int upload = 0; upload < 3; ++upload) {
+        EXPECT_FALSE(Upload().IsSuccess);
+        takeBonus();
+    }
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_EQ(Server.Requests(ClearPath).size(), 3);
+
+    Heal();
+    EXPECT_TRUE(Upload().IsSuccess);
+    EXPECT_TRUE(Upload().IsSuccess);
+    takeBonus();
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_EQ(Server.Requests(ClearPath).size(), 4);
+
+    Push(R"({"IntData":{"BonusAlmaz":50}})");
+    EXPECT_TRUE(Upload().IsSuccess);
+    takeBonus();
+    EXPECT_EQ(Gems(), 110);
+}
+
 TEST_F(CloudBackendTest, CheckForBonusTakesInAnUpdateWithoutUploading) {
     const std::size_t uploads = Server.Requests(UploadPath).size();
     Push(R"({"IntData":{"BonusKeys":2}})");

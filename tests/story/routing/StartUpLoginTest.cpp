@@ -138,5 +138,34 @@ TEST_F(UnlinkedAccountTest, TheStartWaitsAtTheLoginAgainPanelAndGoesOnAfterEithe
     }
 }
 
+/// Against a save service that never finishes an answer.
+class HungServiceTest : public StartUpLoginTest {
+protected:
+    HungServiceTest() {
+        Server.On(SaveServicePath, {Server.Stalled(R"({"id":)")});
+        Settings = Server.Settings();
+        WorkPatience = std::chrono::duration<float>(FrameSeconds);
+    }
+    ~HungServiceTest() override { Quit(); }
+
+    TestServer Server;
+};
+
+TEST_F(HungServiceTest, ThePanelComesAfterThirtySecondsOfTryingAndTheLateAnswerChangesNothing) {
+    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"), "facebook-ada");
+    Until("CloseServerError");
+    EXPECT_GE(Time().Elapsed(), StartUpLogin::PatienceSeconds);
+    EXPECT_LE(Time().Elapsed(), StartUpLogin::PatienceSeconds + 3);
+    EXPECT_THAT(Logged.TakeErrors(), testing::Contains("Tried for 30 s, give server error popup"));
+
+    Tap("CloseServerError");
+    UntilScene(SceneName::MainMenu);
+    EXPECT_TRUE(DataBaseProxy::Instance().Backend());
+    Server.Resume();
+    Wait(2);
+    EXPECT_EQ(ActiveScene(), SceneName::MainMenu);
+    Logged.TakeErrors();
+}
+
 } // namespace
 } // namespace dusk
