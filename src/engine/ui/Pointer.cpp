@@ -11,6 +11,7 @@ void PointerInput::QueueTap(Vec2 position) {
 
 void PointerInput::BeginFrame() {
     _frameEvents.clear();
+    _isReleaseTaken = false;
     while (!_queued.empty()) {
         const Event event = _queued.front();
         _queued.pop_front();

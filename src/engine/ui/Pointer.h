@@ -24,6 +24,10 @@ public:
     bool IsHeld() const { return _isHeld; }
     bool WasPressed() const { return Has(EventKind::Press); }
     bool WasReleased() const { return Has(EventKind::Release); }
+    /// A reader that acts on this frame's release takes it, so that readers after it leave the release alone: the tap
+    /// that closes a menu does nothing else. Taking lasts until the next frame.
+    void TakeRelease() { _isReleaseTaken = true; }
+    bool IsReleaseTaken() const { return _isReleaseTaken; }
 
     void QueueMove(Vec2 position) { _queued.push_back({EventKind::Move, position}); }
     void QueuePress(Vec2 position) { _queued.push_back({EventKind::Press, position}); }
@@ -45,6 +49,7 @@ private:
     std::vector<Event> _frameEvents;
     Vec2 _position{0};
     bool _isHeld = false;
+    bool _isReleaseTaken = false;
 };
 
 inline PointerInput& Pointer() {

@@ -37,8 +37,9 @@ void QuickSettings::Update() {
     if (!Pointer().WasReleased()) {
         return;
     }
-    if (!UiHelper::IsOnUi()) {
+    if (_settingsBlock->IsActiveSelf() && !UiHelper::IsOnUi()) {
         _settingsBlock->SetActive(false);
+        Pointer().TakeRelease();
     }
     UpdateView();
 }

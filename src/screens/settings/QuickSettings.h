@@ -8,7 +8,8 @@ namespace dusk {
 class DataHandler;
 class WaitRoutineSystem;
 
-/// The small menu of a story: the sound switch and the way back. A tap on the picture closes it.
+/// The small menu of a story: the sound switch and the way back. A tap on the picture closes it, and does nothing else:
+/// it runs in the frame's updates, before the answer panel's tap wait looks at the release.
 class QuickSettings final : public Component, public IInject {
 public:
     /// Unlike those of `Settings`, each is shown in the state it is named after.

@@ -21,7 +21,7 @@ SignalBus& Bus() {
 }
 
 bool IsTapToContinue() {
-    return Pointer().WasReleased() && !UiHelper::IsOnUi() &&
+    return Pointer().WasReleased() && !Pointer().IsReleaseTaken() && !UiHelper::IsOnUi() &&
            !(PopupHandler::Instance && PopupHandler::Instance->IsPopup());
 }
 

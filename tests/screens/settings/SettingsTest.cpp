@@ -223,5 +223,21 @@ TEST_F(SettingsTest, TheQuickMenuClosesOnATapOutsideAndAfterItsSoundSwitch) {
     EXPECT_FALSE(IsShown("QuickPanel"));
 }
 
+TEST_F(SettingsTest, TheTapThatClosesTheQuickMenuTurnsNoPage) {
+    DataHandler::SetStoryPreference("Fourth", {});
+    EnterFlagship();
+    Until("TapHint");
+    const ProgressData position = Player().Save();
+
+    Tap("OpenQuickMenu");
+    TapScreen();
+    Wait(1);
+    EXPECT_FALSE(IsShown("QuickPanel"));
+    EXPECT_EQ(Player().Save(), position);
+
+    TapScreen();
+    EXPECT_NE(Player().Save(), position) << "with the menu closed, the same tap goes on";
+}
+
 } // namespace
 } // namespace dusk
