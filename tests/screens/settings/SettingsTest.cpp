@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ui/SettingsHandler.h"
 #include "sandbox/servers/LocalServices.h"
 #include "screens/MenuFixture.h"
@@ -237,6 +238,26 @@ TEST_F(SettingsTest, TheTapThatClosesTheQuickMenuTurnsNoPage) {
 
     TapScreen();
     EXPECT_NE(Player().Save(), position) << "with the menu closed, the same tap goes on";
+}
+
+TEST_F(SettingsTest, NoMessageOrBannerIsDrawnOverTheMenusOfAStory) {
+    DataHandler::SetStoryPreference("Fourth", {});
+    EnterFlagship();
+    const auto rank = [](std::string_view name) {
+        const Canvas* canvas = nullptr;
+        Scenes().Root().ForEachObject(Search::IncludeInactive, [&](GameObject& object) {
+            if (!canvas && object.PathEndsWith(name)) {
+                canvas = object.FindComponentInParents<Canvas>();
+            }
+        });
+        return canvas->Rank();
+    };
+    for (const char* menu : {"QuickPanel", "SettingsView"}) {
+        for (const char* notice : {"Message/Text", "Banner/WithAvatar"}) {
+            EXPECT_GT(rank(menu), rank(notice)) << menu << " under " << notice;
+        }
+    }
+    EXPECT_GT(rank("Popup"), rank("QuickPanel")) << "a popup still covers the story and its menu";
 }
 
 } // namespace

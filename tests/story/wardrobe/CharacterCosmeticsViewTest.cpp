@@ -194,7 +194,7 @@ TEST_F(WardrobeTest, AMessageThatEndsWhileItIsClosingOpensItAfresh) {
     line.OpenHair = Item(Braid).Id;
     Open();
     OpenByButton();
-    Until("Interruptions/Message");
+    Until("Notices/Message");
     Wait(0.5f);
     Tap("SelectItem");
     Wait(3);
