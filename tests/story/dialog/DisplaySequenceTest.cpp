@@ -69,8 +69,8 @@ TEST_F(Staging, WithoutAFadeTheSpeakerComesBeforeTheNewSceneSoTheCameraStandsSqu
     Wait(0.1f);
     Press();
     Wait(2.1f);
-    const Vec3 square = Active("Environment").GetComponent<DialogBackgroundHandler>()->GetPositionOfBackground() -
-                        Vec3(0, 0, 10);
+    const Vec3 square =
+        Active("Environment").GetComponent<DialogBackgroundHandler>()->GetPositionOfBackground() - Vec3(0, 0, 10);
     EXPECT_EQ(camera.GetTransform().Position(), square) << "the lean toward her was made before the camera was fitted";
     Press();
     Wait(2.1f);
