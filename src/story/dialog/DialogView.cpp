@@ -24,7 +24,8 @@ void DialogView::ChangeSpeaker(const Transform& position, const Asset<Prefab>& a
             _actorView->GetObject().Destroy();
         }
     }
-    if (IsMainCharacter(actorView)) {
+    _actorTemplate = actorView;
+    if (_mainDisabled && actorView == _mainTemplate) {
         _actorView = _mainDisabled;
         _actorView->GetObject().SetActive(true);
         return;
@@ -34,6 +35,21 @@ void DialogView::ChangeSpeaker(const Transform& position, const Asset<Prefab>& a
         _mainDisabled = _actorView;
         _mainTemplate = actorView;
     }
+}
+
+// The views at hand answer without building anything; only a template never shown is copied to be read.
+bool DialogView::IsMainCharacter(const Asset<Prefab>& actorView) const {
+    if (!actorView) {
+        return false;
+    }
+    if (_mainDisabled && actorView == _mainTemplate) {
+        return true;
+    }
+    if (_actorView && actorView == _actorTemplate) {
+        return _actorView->IsMainCharacter();
+    }
+    const auto* view = actorView->Template().FindComponent<DialogActorView>();
+    return view && view->IsMainCharacter();
 }
 
 void DialogView::DisableActor() const {

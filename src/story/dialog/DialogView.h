@@ -19,8 +19,9 @@ public:
     /// Hides the slots of the current view, if there is one.
     void DisableActor() const;
 
-    /// Whether the player's character was made from that template.
-    bool IsMainCharacter(const Asset<Prefab>& actorView) const { return _mainDisabled && actorView == _mainTemplate; }
+    /// Whether the template is the player's character's. One whose view has not been made yet, as when a press lands
+    /// during the fade before a speaker's first line, is read for it.
+    bool IsMainCharacter(const Asset<Prefab>& actorView) const;
 
 private:
     void OnDestroy() override;
@@ -31,8 +32,9 @@ private:
     Ref<DialogActorView> _actorView;
     Ref<DialogActorView> _mainDisabled;
     Asset<Prefab> _mainTemplate;
-    /// Whose view `_actorView` is.
+    /// Whose view `_actorView` is, and the template it was made from.
     std::string _actorId;
+    Asset<Prefab> _actorTemplate;
 
     BOOST_DESCRIBE_CLASS(DialogView, (), (), (), (_signalBus))
 };

@@ -24,8 +24,9 @@ void CameraPostProssesBuildIn::Start() {
     MonoDI::Instance->FixDependencies({this});
 }
 
+// Runs a second time after the component injects itself. The handler then hears each signal twice, and sets the same
+// targets both times.
 void CameraPostProssesBuildIn::OnStart() {
-    _signal->UnSub(this, &CameraPostProssesBuildIn::OnGrayScale);
     _signal->Sub(this, &CameraPostProssesBuildIn::OnGrayScale);
     After(FirstLookDelay, [this] {
         const Sentence& sentence = *_content->GetSentence(_data->Save());

@@ -64,8 +64,7 @@ void CharacterAppearAnimation::AnimateIfNeed() {
     }
     WearAccessory(SentenceAccessory());
     for (Image* image : GetObject().GetComponentsInChildren<Image>()) {
-        // An emotion is the skin's to reveal.
-        if (image->Alpha() < FullyShown && !image->GetObject().FindComponent<EmotionSkin>()) {
+        if (image->Alpha() < FullyShown) {
             image->KillTweens();
             image->SetColor(Color::TransparentWhite());
             image->FadeTo(1, _duration / 2).SetDelay(_duration / 2);
@@ -76,12 +75,13 @@ void CharacterAppearAnimation::AnimateIfNeed() {
 void CharacterAppearAnimation::HideDialog() {
     _hasSlidOut = true;
     FadeBodies(1, 0);
-    // A face or a mask would be left floating without the body.
+    for (EmotionSkin* emotion : GetObject().GetComponentsInChildren<EmotionSkin>()) {
+        emotion->GetObject().SetActive(false);
+    }
+    // An emotion still on its way would appear on a body that has gone.
     for (Skin* skin : GetObject().GetComponentsInChildren<Skin>()) {
         skin->StopRoutine();
-        skin->DisableAll();
     }
-    WearAccessory(std::nullopt);
 
     TryInit();
     FinishTweens(GetTransform());

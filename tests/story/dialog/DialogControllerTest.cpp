@@ -1,3 +1,4 @@
+#include "content/ContentContainer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Raycast.h"
 #include "framework/ui/SettingsHandler.h"
@@ -25,6 +26,12 @@ protected:
     }
 
     static AudioSource& Source(std::string_view name) { return *Active(name).GetComponent<AudioSource>(); }
+
+    /// The template that the open bundle of the speaker's view holds: another one once the bundle has been let go.
+    static Asset<Prefab> ViewOf(const std::string& actorId) {
+        const ContentContainer& content = *Scenes().Find<ContentContainer>();
+        return content.GetActorPrefab(content.GetActor(actorId).ViewBundleId(Player().Preferences().ActorVariant));
+    }
 };
 
 TEST_F(Dialog, APaidAnswerIsChargedOnceAndMarkedBeforeTheSave) {
@@ -163,6 +170,70 @@ TEST_F(Dialog, NothingHappensBehindTheEndScreen) {
     for (const std::string& target : {TextOf("late"), TextOf("early"), TextOf("c1s0l0"), std::string("Banner")}) {
         EXPECT_FALSE(IsShown(target)) << target;
     }
+}
+
+TEST_F(Dialog, ASpeakersBundleIsLetGoWhenAnotherSpeaksButTheHeroinesNever) {
+    Line("c0s0l0").ActorId = Line("c0s0l2").ActorId = Line("c0s1l1").ActorId = "kai";
+    Line("c0s0l1").IsFade = true;
+    Open();
+    const Asset<Prefab> kai = ViewOf("kai");
+    Press();
+    EXPECT_NE(ViewOf("kai"), kai);
+    const Asset<Prefab> heroine = ViewOf(MainActorId);
+    Press();
+    Wait(2);
+    EXPECT_EQ(ViewOf(MainActorId), heroine) << "she was pressed past during the fade before her view was made";
+
+    for (int line = 0; line < 2; ++line) {
+        Press();
+        Wait(2);
+    }
+    EXPECT_TRUE(IsShown(TextOf("c0s1l1")));
+    EXPECT_EQ(ViewOf(MainActorId), heroine);
+}
+
+TEST_F(Dialog, TapsAndUnknownAnswersStillUnlockTheSentencesLooks) {
+    const CosmeticItem& dress = Story->CosmeticsConfig->DressItems.back();
+    const CosmeticItem& hair = Story->CosmeticsConfig->HairItem.back();
+    ASSERT_FALSE(dress.IsUnlockedRaw(DefaultStoryId) || hair.IsUnlockedRaw(DefaultStoryId));
+    Line("c0s0l0").UnlockDressIds = {dress.Id};
+    Line("c0s0l1").UnlockHairIds = {hair.Id};
+    Open();
+    Press("unknown");
+    EXPECT_EQ(SavedLine(), "c0s0l0");
+    EXPECT_TRUE(dress.IsUnlockedRaw(DefaultStoryId));
+    Press();
+    EXPECT_FALSE(hair.IsUnlockedRaw(DefaultStoryId));
+    Press();
+    EXPECT_TRUE(hair.IsUnlockedRaw(DefaultStoryId));
+}
+
+TEST_F(Dialog, AFinishedChapterIsReportedByItsOwnPlace) {
+    Answer& back = AddAnswer("c1s0l0", "back");
+    back.MoveToNextChapter = true;
+    back.NextChapter = "c0";
+    const std::pair<std::string, std::string> presses[] = {{"c0s2l2", ""}, {"c1s0l0", "back"}};
+    for (const auto& [line, answer] : presses) {
+        Open(line);
+        Reports->Take();
+        Press(answer);
+        EXPECT_THAT(Reports->Take("complete"),
+                    ElementsAre(fmt::format("complete Story_3 Chapter_{:04}", line[1] - '0')))
+            << line;
+    }
+}
+
+TEST_F(Dialog, TheEndScreenSilencesTheStoryAndPlaysItsOwnSound) {
+    SceneAt("c0s2").BackgroundMusicId = "mystery";
+    Open("c0s2l2");
+    Wait(1.1f);
+    ASSERT_TRUE(Source("Music").IsPlaying());
+    EXPECT_FALSE(Source("EndSound").IsPlaying());
+    Press();
+    Wait(1);
+    EXPECT_FALSE(Source("Music").IsPlaying());
+    EXPECT_TRUE(Source("EndSound").IsPlaying());
+    EXPECT_EQ(Source("EndSound").Volume(), 1);
 }
 
 TEST_F(Dialog, OnlyAnAdminStaysInAChapterThatIsNotReleased) {

@@ -4,6 +4,7 @@
 #include "engine/host/Window.h"
 #include "engine/ui/Image.h"
 #include "panels/errors/CanvasLoadWarning.h"
+#include "story/dialog/DialogBackgroundHandler.h"
 #include "story/views/DialogActorView.h"
 #include "support/StoryFixture.h"
 
@@ -57,6 +58,23 @@ TEST_F(Staging, TheCameraShowsTheBackgroundsHeightAndLeansTowardTheSpeaker) {
         EXPECT_EQ(camera.GetTransform().Position(), Vec3(x, 0, -10));
     }
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 9.6f);
+}
+
+TEST_F(Staging, WithoutAFadeTheSpeakerComesBeforeTheNewSceneSoTheCameraStandsSquare) {
+    SceneAt("c0s1").EnvironmentPrefabId = "workshop";
+    Line("c0s1l0").ActorPosition = Line("c0s1l1").ActorPosition = ActorPosition::Right;
+    Line("c0s1l0").IsFade = false;
+    Open("c0s0l2");
+    const Camera& camera = *Active("Camera").GetComponent<Camera>();
+    Wait(0.1f);
+    Press();
+    Wait(2.1f);
+    const Vec3 square =
+        Active("Environment").GetComponent<DialogBackgroundHandler>()->GetPositionOfBackground() - Vec3(0, 0, 10);
+    EXPECT_EQ(camera.GetTransform().Position(), square) << "the lean toward her was made before the camera was fitted";
+    Press();
+    Wait(2.1f);
+    EXPECT_EQ(camera.GetTransform().Position(), square + Vec3(2, 0, 0));
 }
 
 TEST_F(Staging, OnlyTheHeroinesViewIsKept) {

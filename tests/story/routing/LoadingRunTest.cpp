@@ -2,6 +2,7 @@
 #include "content/configs/RuntimeConfig.h"
 #include "content/download/FileNetworkServices.h"
 #include "engine/core/GameTime.h"
+#include "engine/io/Bundle.h"
 #include "engine/io/Files.h"
 #include "framework/files/ForceFileUtils.h"
 #include "story/routing/BundleLists.h"
@@ -95,6 +96,16 @@ TEST_F(LoadingRunTest, ABatchOfThreeMustArriveBeforeTheNextIsAskedFor) {
     Server.Resume();
     UntilScene(StoryScene);
     EXPECT_THAT(Requested(), testing::UnorderedElementsAreArray(Ids));
+}
+
+TEST_F(LoadingRunTest, EveryOpenBundleIsClosedBeforeTheDownloads) {
+    const Bundle held = Bundle::Open(AssetBundlePath::GetClientStreaming(Ids[1]));
+    Stall(Ids[0]);
+    Enter();
+    Until([this] { return !Requested().empty(); }, "the first request");
+    EXPECT_FALSE(held.IsOpen());
+    Server.Resume();
+    UntilScene(StoryScene);
 }
 
 TEST_F(LoadingRunTest, TheBarCountsTheManifestsMegabytes) {

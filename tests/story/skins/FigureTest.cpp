@@ -75,6 +75,24 @@ TEST_F(Figures, TheSpeakerComesBackAfterAnAnswerInWhicheverOutfit) {
     EXPECT_EQ(Figure().GetTransform().AnchoredPosition(), rest);
 }
 
+TEST_F(Figures, ATapCarriesTheSpeakerIntoTheNextSceneButAnAnswerBringsHerInAfresh) {
+    Answer& onward = AddAnswer("c0s1l0", "onward");
+    onward.MoveToNextScene = true;
+    onward.NextScene = "c0s2";
+    Line("c0s1l0").IsFade = Line("c0s2l0").IsFade = false;
+    Open("c0s0l2");
+    Wait(1.5f);
+    const Vec2 rest = Figure().GetTransform().AnchoredPosition();
+    Press();
+    EXPECT_EQ(SavedLine(), "c0s1l0");
+    EXPECT_EQ(Figure().GetTransform().AnchoredPosition(), rest);
+    Wait(1.5f);
+    Press("onward");
+    EXPECT_NE(Figure().GetTransform().AnchoredPosition(), rest);
+    Wait(1);
+    EXPECT_EQ(Figure().GetTransform().AnchoredPosition(), rest);
+}
+
 TEST_F(Figures, AnEmotionComesAfterAPauseAndBelongsToItsSentence) {
     Line("c0s0l0").ActorEmotion = Line("c0s0l1").ActorEmotion = "Sad";
     Line("c0s1l0").ActorEmotion = "Happy";
