@@ -26,9 +26,11 @@ Deployment LocalServices::Settings() const {
 
 LocalServices::Secrets LocalServices::LoadOrMakeSecrets(const fs::path& folder) {
     const fs::path file = folder / "secrets.json";
+    // The secrets are the first to use the folder, so they ready it.
     if (fs::create_directories(folder)) {
         fs::permissions(folder, fs::perms::owner_all);
     }
+    RemoveStrayTemporaries(folder);
     if (fs::exists(file)) {
         try {
             auto stored = ParseRecord<Secrets>(ReadFile(file));

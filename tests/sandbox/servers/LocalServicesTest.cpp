@@ -149,7 +149,10 @@ TEST_F(LocalServicesTest, KeepsItsSecretsPrivateAndItsDataAcrossRestarts) {
         EXPECT_EQ(fs::status(Data / "services" / name).permissions() & ~fs::perms::owner_all, fs::perms::none) << name;
     }
 
+    // What a kill during the first start may leave.
+    WriteFileAtomically(Data / "services/secrets.json.4711.tmp", "{");
     StartServices();
+    EXPECT_FALSE(fs::exists(Data / "services/secrets.json.4711.tmp"));
     EXPECT_EQ(Settings.SaveService.Secret, first.SaveService.Secret);
     EXPECT_EQ(ReadFile(Settings.TrustedCertificate), certificate);
 
@@ -289,7 +292,9 @@ TEST_F(LocalServicesTest, RefusesARequestOnItsHeadBeforeItsBodyIsSent) {
         chunked.Send(chunk);
     }
     EXPECT_THAT(chunked.StatusLine(), testing::StartsWith("HTTP/1.1 413"));
-    EXPECT_EQ(Storage(HttpMethod::Put, "content/a", Settings.Cdn.AccessKey, Bytes(LargestSave + 1, 'x')).Status, 413);
+    // Refused unread, the body may meet a closed connection.
+    EXPECT_FALSE(Storage(HttpMethod::Put, "content/a", Settings.Cdn.AccessKey, Bytes(LargestSave + 1, 'x')).IsSuccess());
+    EXPECT_FALSE(fs::exists(Data / "services/uploads/content/a"));
 }
 
 TEST_F(LocalServicesTest, MoreConnectionsThanItsThreadsLeaveItAnswering) {
