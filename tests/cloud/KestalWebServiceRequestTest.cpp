@@ -151,7 +151,9 @@ TEST_F(KestalWebServiceRequestTest, AFailureSaysWhyAndAnAnswerNeitherForgesNorFl
 
     const std::size_t floodBytes = LoggedPeerBytes * 20;
     Found({500, Bytes(floodBytes, 'x')});
-    EXPECT_EQ(Logged.Count(std::string(LoggedPeerBytes, 'x') + fmt::format(" ... {} more bytes", floodBytes - LoggedPeerBytes)), 2);
+    EXPECT_EQ(Logged.Count(std::string(LoggedPeerBytes, 'x') +
+                           fmt::format(" ... {} more bytes", floodBytes - LoggedPeerBytes)),
+              2);
     EXPECT_EQ(Logged.Count(std::string(LoggedPeerBytes + 1, 'x')), 0);
 }
 

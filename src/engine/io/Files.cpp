@@ -110,8 +110,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 
 void RemoveStrayTemporaries(const std::filesystem::path& folder) {
     std::error_code failure;
-    for (std::filesystem::recursive_directory_iterator entry(
-             folder, std::filesystem::directory_options::skip_permission_denied, failure), end;
+    for (std::filesystem::recursive_directory_iterator
+             entry(folder, std::filesystem::directory_options::skip_permission_denied, failure),
+         end;
          !failure && entry != end; entry.increment(failure)) {
         std::error_code ignored;
         if (entry->is_regular_file(ignored) && IsTemporary(entry->path().filename().native())) {

@@ -75,7 +75,8 @@ private:
 class LoopbackServer::Listener final : public httplib::SSLServer {
 public:
     Listener(const ServerIdentity& identity, LoopbackServer::Handler handler, LoopbackServer::Admission admission)
-        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()), _handler(std::move(handler)),
+        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()),
+          _handler(std::move(handler)),
           _admission(std::move(admission)) {}
 
     // `stop` does nothing until the accepting thread has got going, so it cannot be relied on here.

@@ -69,8 +69,8 @@ TEST(Files, TheStraysOfCutWritesGoAndNothingElse) {
     const TempFolder folder;
     fs::create_directories(folder / "deep/er");
     const char* strays[] = {"secrets.json.4711.tmp", "deep/er/bundle.1.tmp", "deep/.hidden.22.tmp"};
-    const char* kept[] = {"secrets.json",  "notes.tmp", ".12.tmp", "save.v2.tmp", "save.12a.tmp",
-                          "save.12.tmp.1", "save..tmp", "deep/er/bundle"};
+    const char* kept[] = {"secrets.json", "notes.tmp",     ".12.tmp",   "save.v2.tmp",
+                          "save.12a.tmp", "save.12.tmp.1", "save..tmp", "deep/er/bundle"};
     for (const auto& names : {std::span<const char* const>(strays), std::span<const char* const>(kept)}) {
         for (const char* name : names) {
             WriteFileAtomically(folder / name, name);

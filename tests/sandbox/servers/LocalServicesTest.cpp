@@ -293,7 +293,8 @@ TEST_F(LocalServicesTest, RefusesARequestOnItsHeadBeforeItsBodyIsSent) {
     }
     EXPECT_THAT(chunked.StatusLine(), testing::StartsWith("HTTP/1.1 413"));
     // Refused unread, the body may meet a closed connection.
-    EXPECT_FALSE(Storage(HttpMethod::Put, "content/a", Settings.Cdn.AccessKey, Bytes(LargestSave + 1, 'x')).IsSuccess());
+    EXPECT_FALSE(
+        Storage(HttpMethod::Put, "content/a", Settings.Cdn.AccessKey, Bytes(LargestSave + 1, 'x')).IsSuccess());
     EXPECT_FALSE(fs::exists(Data / "services/uploads/content/a"));
 }
 
