@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/graphics/Screen.h"
 #include "engine/io/DataFolderLock.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/Http.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -25,6 +26,7 @@ Engine::Engine(EngineOptions options) {
     Provide(std::move(options.Device));
     Provide(std::move(options.Clock));
     Provide<DataFolderLock>(App().DataFolder);
+    RemoveStrayTemporaries(App().DataFolder);
     _logFile = Log::ToFile(App().DataFolder / "duskmirror.log");
 
     Provide<GameTime>();

@@ -2,6 +2,7 @@
 
 #include "CloudFixture.h"
 #include "engine/core/DateTimeText.h"
+#include "engine/core/PeerText.h"
 
 namespace dusk {
 namespace {
@@ -138,6 +139,22 @@ TEST_F(KestalWebServiceRequestTest, TheLogShowsNoTokenAndNoSecret) {
     for (const char* kept : {"get-social-id/***", "find-user/***", "\"shown\"", "\"visible\""}) {
         EXPECT_GT(Logged.Count(kept), 0) << kept;
     }
+}
+
+TEST_F(KestalWebServiceRequestTest, AFailureSaysWhyAndAnAnswerNeitherForgesNorFloodsTheLog) {
+    Found({503, "down\n2031-04-09 17:05:03.000 error forged\r\x1B[2J"});
+    EXPECT_EQ(Logged.Count("Not 200 response code from server: HTTP status 503"), 1);
+    EXPECT_EQ(Logged.Count(R"(down\n2031-04-09 17:05:03.000 error forged\r\x1B[2J)"), 2);
+    for (const char* raw : {"\n", "\r", "\x1B"}) {
+        EXPECT_EQ(Logged.Count(raw), 0);
+    }
+
+    const std::size_t floodBytes = LoggedPeerBytes * 20;
+    Found({500, Bytes(floodBytes, 'x')});
+    EXPECT_EQ(Logged.Count(std::string(LoggedPeerBytes, 'x') +
+                           fmt::format(" ... {} more bytes", floodBytes - LoggedPeerBytes)),
+              2);
+    EXPECT_EQ(Logged.Count(std::string(LoggedPeerBytes + 1, 'x')), 0);
 }
 
 // Takes the client's real time-out, once for both requests.

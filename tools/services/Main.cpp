@@ -35,7 +35,10 @@ void Serve(const LocalServices::Options& options, const std::filesystem::path& s
     const SystemClock clock;
     const LocalServices services(options, clock);
 
-    WriteSettingsFile(settingsFile, services.Settings());
+    // The file is for players, and the storage key would let them overwrite the content.
+    Deployment forPlayers = services.Settings();
+    forPlayers.Cdn.AccessKey.clear();
+    WriteSettingsFile(settingsFile, forPlayers);
     fmt::print("Serving at {}\nPlay with: duskmirror --settings {}\n", services.Settings().Cdn.ProbeUrl,
                settingsFile.string());
     std::fflush(stdout);

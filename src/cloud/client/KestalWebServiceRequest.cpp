@@ -109,6 +109,9 @@ void KestalWebServiceRequest::GetByAccessToken(const UserData& userData,
     PrintAndSend({Get(GetUserAccessToken, userData.Token), userData.Token},
                  [callback = std::move(callback)](const ServiceCall& call) {
                      const bool isKnown = call.Response.Status == ServiceStatus::Ok;
+                     if (!isKnown) {
+                         LogFailure(call);
+                     }
                      CallIfSet(callback, AccessTokenResult{isKnown, isKnown ? Unquoted(call.Response.Body) : ""});
                  });
 }
@@ -123,6 +126,9 @@ void KestalWebServiceRequest::UpdateFacebookSocialTokenRequest(const UserData& u
          [callback = std::move(callback)](const ServiceCall& call) {
              RequestResult result;
              result.IsSuccess = call.Response.Status == ServiceStatus::Ok;
+             if (!result.IsSuccess) {
+                 LogFailure(call);
+             }
              CallIfSet(callback, result);
          });
 }
@@ -147,6 +153,9 @@ void KestalWebServiceRequest::GetTime(std::function<void(bool, const std::string
     Send({{.Url = BaseUrl() + TimeUrl, .Headers = {{"content-Type", JsonType}}}},
          [callback = std::move(callback)](const ServiceCall& call) {
              const bool isSuccess = call.Response.Status == ServiceStatus::Ok;
+             if (!isSuccess) {
+                 LogFailure(call);
+             }
              CallIfSet(callback, isSuccess, isSuccess ? call.Response.Body : "");
          });
 }

@@ -1,5 +1,6 @@
 #include "cloud/client/ServiceCall.h"
 
+#include "engine/core/PeerText.h"
 #include "engine/net/Http.h"
 #include "services/Deployment.h"
 
@@ -41,7 +42,7 @@ std::string ServiceCall::Masked(std::string text) const {
     for (const std::string& secret : {Token, EscapeUrlSegment(Token), Deployed().SaveService.Secret}) {
         boost::replace_all(text, secret, Mask);
     }
-    return text;
+    return PeerText(text);
 }
 
 void PrintRequest(const ServiceCall& call) {
@@ -54,12 +55,16 @@ void PrintRequest(const ServiceCall& call) {
     Log::Message("=== Request");
 }
 
+void LogFailure(const ServiceCall& call) {
+    Log::Warning("Not 200 response code from server: {}", DescribeFailure(call.Response));
+    Log::Warning("{}", call.Masked(call.Response.Body));
+}
+
 bool CheckForValidResponse(const ServiceCall& call, const ResultCallback& callback) {
     if (call.Response.IsSuccess()) {
         return true;
     }
-    Log::Warning("Not 200 response code from server");
-    Log::Warning("{}", call.Masked(call.Response.Body));
+    LogFailure(call);
     CallIfSet(callback, RequestResult());
     return false;
 }

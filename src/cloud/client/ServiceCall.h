@@ -19,11 +19,15 @@ struct ServiceCall {
     std::string Token;
     HttpResponse Response;
 
-    /// The text as the log may show it: without that token, any other "social_token", or the service secret.
+    /// The text as the log may show it: without that token, any other "social_token", or the service secret, and
+    /// escaped and bounded as any peer's text.
     std::string Masked(std::string text) const;
 };
 
 void PrintRequest(const ServiceCall& call);
+
+/// Says why the call got no good answer: its status or the transfer's error, then the answer's body.
+void LogFailure(const ServiceCall& call);
 
 bool CheckForValidResponse(const ServiceCall& call, const ResultCallback& callback);
 

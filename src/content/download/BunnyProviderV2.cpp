@@ -70,7 +70,7 @@ void BunnyProviderV2::OnDownloaded(Download& download, const HttpResponse& respo
         return;
     }
     if (!response.IsSuccess()) {
-        Log::Message("<color=red>[BunnyV2] Fail Download File:{}</color>", download.File);
+        Log::Message("<color=red>[BunnyV2] Fail Download File:{}</color> {}", download.File, DescribeFailure(response));
         Finish(download, false);
         return;
     }

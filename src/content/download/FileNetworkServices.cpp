@@ -107,6 +107,7 @@ void FileNetworkServices::OnDownloadFailed(const Request& request, IFileNetworkP
                     if (probe.IsSuccess()) {
                         Restart(request, provider);
                     } else {
+                        Log::Message("The probe page did not answer: {}", DescribeFailure(probe));
                         CallIfSet(request.OnFailToLoad);
                     }
                 }));

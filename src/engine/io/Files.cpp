@@ -52,6 +52,24 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view bytes, uns
     }
 }
 
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+/// The thread's id keeps writers apart, across processes too; a file of that name is a dead writer's.
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
+    return fmt::format("{}.{}{}", file.native(), gettid(), TemporarySuffix);
+}
+
+/// Whether the name is one that `TemporaryFor` gives: a name, a dot, a thread's id and the suffix.
+bool IsTemporary(std::string_view name) {
+    if (!name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    name.remove_suffix(TemporarySuffix.size());
+    const std::size_t dot = name.find_last_of('.');
+    const std::string_view id = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+    return dot > 0 && !id.empty() && id.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 } // namespace
 
 Bytes ReadFile(const std::filesystem::path& file) {
@@ -79,8 +97,7 @@ Bytes ReadFile(const std::filesystem::path& file) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, FileAccess access) {
-    // The thread's id keeps writers apart, across processes too; a file of that name is a dead writer's.
-    const std::filesystem::path temporary = fmt::format("{}.{}.tmp", file.native(), gettid());
+    const std::filesystem::path temporary = TemporaryFor(file);
     unlink(temporary.c_str());
     try {
         WriteNewFile(temporary, bytes, access == FileAccess::OwnerOnly ? OwnerOnlyMode : SharedMode);
@@ -88,6 +105,19 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     } catch (...) {
         unlink(temporary.c_str());
         throw;
+    }
+}
+
+void RemoveStrayTemporaries(const std::filesystem::path& folder) {
+    std::error_code failure;
+    for (std::filesystem::recursive_directory_iterator
+             entry(folder, std::filesystem::directory_options::skip_permission_denied, failure),
+         end;
+         !failure && entry != end; entry.increment(failure)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && IsTemporary(entry->path().filename().native())) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
     }
 }
 

@@ -17,4 +17,9 @@ Bytes ReadFile(const std::filesystem::path& file);
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          FileAccess access = FileAccess::Shared);
 
+/// Deletes what writes that were cut short left in the folder and below it: the temporary files of
+/// `WriteFileAtomically`, and nothing else. Only the folder's owner calls it, at its start, before it writes there.
+/// Never throws; what cannot be deleted stays.
+void RemoveStrayTemporaries(const std::filesystem::path& folder);
+
 } // namespace dusk

@@ -29,10 +29,11 @@ bool IsLoopback(const std::string& url) {
 
 } // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, std::shared_ptr<HttpExchange> exchange, const Bytes& certificates)
+CurlTransfer::CurlTransfer(CURLM* multi, std::shared_ptr<HttpExchange> exchange, const Setup& setup)
     : _multi(multi), _exchange(std::move(exchange)) {
     Set(CURLOPT_ERRORBUFFER, _error.data());
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_USERAGENT, setup.UserAgent.c_str());
     // Otherwise a cancelled transfer waits for its name look-up, holding up the other transfers and the quit.
     Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
@@ -44,7 +45,7 @@ CurlTransfer::CurlTransfer(CURLM* multi, std::shared_ptr<HttpExchange> exchange,
     SetRoute();
     SetHeaders();
     SetBody();
-    SetTrust(certificates);
+    SetTrust(setup.Certificates);
     if (const CURLMcode code = Curl().multi_add_handle(_multi, Handle()); code != CURLM_OK) {
         throw std::runtime_error(Curl().multi_strerror(code));
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace dusk {
 
@@ -13,8 +14,15 @@ class CurlTransfer {
 public:
     static constexpr std::size_t MaxBodyBytes = std::size_t{128} << 20;
 
-    /// Joins `multi`. `certificates` is PEM text to trust besides the system's. Throws for a request that is malformed.
-    CurlTransfer(CURLM* multi, std::shared_ptr<HttpExchange> exchange, const Bytes& certificates);
+    /// What every transfer of a worker shares.
+    struct Setup {
+        const std::string& UserAgent;
+        /// PEM text to trust besides the system's certificates.
+        const Bytes& Certificates;
+    };
+
+    /// Joins `multi`. Throws for a request that is malformed.
+    CurlTransfer(CURLM* multi, std::shared_ptr<HttpExchange> exchange, const Setup& setup);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
     ~CurlTransfer();

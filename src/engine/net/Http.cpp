@@ -2,6 +2,8 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
+#include "engine/host/Application.h"
 #include "engine/host/Device.h"
 #include "engine/io/Files.h"
 #include "engine/net/HttpWorker.h"
@@ -22,7 +24,17 @@ void HttpHandle::Cancel() const {
     }
 }
 
-HttpService::HttpService() : _worker(std::make_shared<HttpWorker>()) {}
+namespace {
+
+/// What every request says it comes from.
+std::string UserAgent() {
+    constexpr std::string_view Product = "Duskmirror";
+    return App().Version.empty() ? std::string(Product) : fmt::format("{}/{}", Product, App().Version);
+}
+
+} // namespace
+
+HttpService::HttpService() : _worker(std::make_shared<HttpWorker>(UserAgent())) {}
 
 HttpService::~HttpService() {
     Stop();
@@ -91,6 +103,10 @@ void HttpClient::CancelAll() {
     for (const auto& exchange : _underWay) {
         exchange->IsCancelled = true;
     }
+}
+
+std::string DescribeFailure(const HttpResponse& response) {
+    return response.Error.empty() ? fmt::format("HTTP status {}", response.Status) : PeerText(response.Error);
 }
 
 std::string EscapeUrlSegment(std::string_view text) {

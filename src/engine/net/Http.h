@@ -88,6 +88,9 @@ private:
     std::vector<std::shared_ptr<HttpExchange>> _underWay;
 };
 
+/// Why an exchange failed, fit for the log: "HTTP status N", or the transfer's own error when no whole answer came.
+std::string DescribeFailure(const HttpResponse& response);
+
 /// Percent-encodes all but letters, digits and "-._~", so that the text is one segment of a path or one query value.
 std::string EscapeUrlSegment(std::string_view text);
 

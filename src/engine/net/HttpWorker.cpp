@@ -18,9 +18,9 @@ class HttpWorker::Session {
 public:
     bool IsIdle() const { return _transfers.empty(); }
 
-    void Add(const std::shared_ptr<HttpExchange>& exchange, const Bytes& certificates) {
+    void Add(const std::shared_ptr<HttpExchange>& exchange, const CurlTransfer::Setup& setup) {
         try {
-            auto transfer = std::make_unique<CurlTransfer>(_multi.get(), exchange, certificates);
+            auto transfer = std::make_unique<CurlTransfer>(_multi.get(), exchange, setup);
             _transfers.emplace(transfer->Handle(), std::move(transfer));
         } catch (const std::exception& failure) {
             exchange->Fail(failure.what());
@@ -116,7 +116,7 @@ bool HttpWorker::Feed(Session& session) {
     }
     _session = &session;
     for (const auto& exchange : std::exchange(_waiting, {})) {
-        session.Add(exchange, _certificates);
+        session.Add(exchange, {.UserAgent = _userAgent, .Certificates = _certificates});
     }
     return true;
 }

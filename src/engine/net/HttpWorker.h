@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace dusk {
 /// Any thread may call it.
 class HttpWorker {
 public:
+    /// Every request carries `userAgent` as its User-Agent.
+    explicit HttpWorker(std::string userAgent) : _userAgent(std::move(userAgent)) {}
     ~HttpWorker() { Stop(); }
 
     /// The exchange is sure to end, if only because the worker stops.
@@ -33,6 +36,7 @@ private:
     std::mutex _lock;
     std::condition_variable _hasWork;
     std::vector<std::shared_ptr<HttpExchange>> _waiting;
+    const std::string _userAgent;
     Bytes _certificates;
     Session* _session = nullptr;
     bool _isStopped = false;

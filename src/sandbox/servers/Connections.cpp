@@ -6,20 +6,43 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <system_error>
+
 namespace dusk {
+namespace {
+
+/// Set on the accepting thread while it runs a connection that it refuses.
+thread_local bool isRefusing = false;
+
+} // namespace
 
 void Connections::Start(Action serve) {
     _threads.remove_if(
         [](const auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    _threads.push_back(std::async(std::launch::async, [this, serve = std::move(serve)] {
-        Guarded(serve);
-        Forget();
-    }));
+    if (_threads.size() >= MaxThreads) {
+        Refuse(serve);
+        return;
+    }
+    try {
+        _threads.push_back(std::async(std::launch::async, [this, serve] {
+            Guarded(serve);
+            Forget();
+        }));
+    } catch (const std::system_error& failure) {
+        Log::Warning("A local service refused a connection, having no thread for it: {}", failure.what());
+        Refuse(serve);
+    }
+}
+
+void Connections::Refuse(const Action& serve) {
+    isRefusing = true;
+    Guarded(serve);
+    isRefusing = false;
 }
 
 void Connections::Watch(int socket) {
     const std::scoped_lock held(_lock);
-    if (_isCut) {
+    if (_isCut || isRefusing) {
         shutdown(socket, SHUT_RDWR);
     } else if (!_sockets.contains(std::this_thread::get_id())) {
         _sockets[std::this_thread::get_id()] = fcntl(socket, F_DUPFD_CLOEXEC, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Action.h"
 
+#include <cstddef>
 #include <future>
 #include <list>
 #include <map>
@@ -11,9 +12,13 @@
 namespace dusk {
 
 /// A server's open connections. Each has a thread for as long as it lasts, and all can be cut at once.
+/// A connection beyond `MaxThreads`, or one whose thread cannot start, is refused: cut before its handshake.
 class Connections {
 public:
-    /// Runs `serve` on a new thread. Only the accepting thread calls this and `CutAll`.
+    /// Enough for two games and a maker side by side; what the threads may hold is bounded by it.
+    static constexpr std::size_t MaxThreads = 16;
+
+    /// Runs `serve` on a new thread, or refuses it. Only the accepting thread calls this and `CutAll`.
     void Start(Action serve);
     /// Names the socket that the calling thread serves.
     void Watch(int socket);
@@ -21,6 +26,8 @@ public:
     void CutAll();
 
 private:
+    /// Runs `serve` here, with its socket cut the moment it is named, so that the connection ends at once.
+    static void Refuse(const Action& serve);
     void Forget();
 
     std::mutex _lock;

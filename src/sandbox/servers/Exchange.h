@@ -2,6 +2,7 @@
 
 #include "engine/core/Bytes.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +10,9 @@
 #include <string_view>
 
 namespace dusk {
+
+/// The largest save that the local save service takes, and with it the largest body that a local service reads.
+inline constexpr std::size_t LargestSave = std::size_t{4} << 20;
 
 struct ServerRequest {
     std::string Method;
@@ -41,6 +45,7 @@ struct ServerAnswer {
         NotFound = 404,
         MethodNotAllowed = 405,
         Conflict = 409,
+        PayloadTooLarge = 413,
         InternalError = 500,
         Unavailable = 503,
     };

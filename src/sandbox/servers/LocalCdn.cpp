@@ -3,8 +3,6 @@
 #include "engine/io/Files.h"
 #include "sandbox/crypto/Secrets.h"
 
-#include <optional>
-
 namespace dusk {
 namespace {
 
@@ -35,10 +33,17 @@ ServerAnswer LocalCdn::Pull(const ServerRequest& request, std::string_view file)
 }
 
 ServerAnswer LocalCdn::Storage(const ServerRequest& request, std::string_view file) const {
-    if (!IsSameSecret(request.Header("accesskey"), _accessKey)) {
-        return {ServerAnswer::Unauthorized};
+    if (auto refusal = StorageRefusal(request)) {
+        return std::move(*refusal);
     }
     return request.Method == "PUT" ? Write(file, request.Body) : Pull(request, file);
+}
+
+std::optional<ServerAnswer> LocalCdn::StorageRefusal(const ServerRequest& head) const {
+    if (IsSameSecret(head.Header("accesskey"), _accessKey)) {
+        return std::nullopt;
+    }
+    return ServerAnswer{ServerAnswer::Unauthorized};
 }
 
 ServerAnswer LocalCdn::Read(std::string_view file) const {

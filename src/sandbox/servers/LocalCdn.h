@@ -3,6 +3,7 @@
 #include "sandbox/servers/Exchange.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
 
     ServerAnswer Pull(const ServerRequest& request, std::string_view file) const;
     ServerAnswer Storage(const ServerRequest& request, std::string_view file) const;
+    /// The answer to a storage request that does not carry the access key, which its headers alone show.
+    std::optional<ServerAnswer> StorageRefusal(const ServerRequest& head) const;
 
 private:
     ServerAnswer Read(std::string_view file) const;

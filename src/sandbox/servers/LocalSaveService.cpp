@@ -90,8 +90,8 @@ ServerAnswer LocalSaveService::Answer(const ServerRequest& request, std::string_
         {"POST", "delete-config/", &LocalSaveService::DeleteConfig},
     };
 
-    if (!IsSameSecret(request.Header("auth-secret"), _secret)) {
-        return {ServerAnswer::Unauthorized};
+    if (auto refusal = Refusal(request)) {
+        return std::move(*refusal);
     }
     const auto* operation =
         std::ranges::find_if(Operations, [&](const Operation& known) { return path.starts_with(known.Path); });
@@ -112,6 +112,13 @@ ServerAnswer LocalSaveService::Answer(const ServerRequest& request, std::string_
         }
         throw;
     }
+}
+
+std::optional<ServerAnswer> LocalSaveService::Refusal(const ServerRequest& head) const {
+    if (IsSameSecret(head.Header("auth-secret"), _secret)) {
+        return std::nullopt;
+    }
+    return ServerAnswer{ServerAnswer::Unauthorized};
 }
 
 ServerAnswer LocalSaveService::GetServerTime(Input) {

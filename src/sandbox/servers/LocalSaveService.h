@@ -21,6 +21,8 @@ public:
 
     /// `path` is the part of the request's path that follows the base address.
     ServerAnswer Answer(const ServerRequest& request, std::string_view path);
+    /// The answer to a request that does not carry the secret, which its headers alone show.
+    std::optional<ServerAnswer> Refusal(const ServerRequest& head) const;
 
     /// Where a developer's own SQL goes.
     const std::filesystem::path& DatabaseFile() const { return _databaseFile; }

@@ -14,7 +14,8 @@ LocalServices::LocalServices(const Options& options, const IWallClock& clock)
     : _secrets(LoadOrMakeSecrets(options.Folder)),
       _cdn(options.StreamingFolder, options.Folder / "uploads", _secrets.AccessKey),
       _saves(options.Folder / "accounts.db", _secrets.ServiceSecret, clock),
-      _server(options.Folder, options.Port, std::bind_front(&LocalServices::Route, this)) {}
+      _server(options.Folder, options.Port, std::bind_front(&LocalServices::Route, this),
+              {.Check = std::bind_front(&LocalServices::Admit, this)}) {}
 
 Deployment LocalServices::Settings() const {
     Deployment settings = AddressesOf(_server);
@@ -25,9 +26,11 @@ Deployment LocalServices::Settings() const {
 
 LocalServices::Secrets LocalServices::LoadOrMakeSecrets(const fs::path& folder) {
     const fs::path file = folder / "secrets.json";
+    // The secrets are the first to use the folder, so they ready it.
     if (fs::create_directories(folder)) {
         fs::permissions(folder, fs::perms::owner_all);
     }
+    RemoveStrayTemporaries(folder);
     if (fs::exists(file)) {
         try {
             auto stored = ParseRecord<Secrets>(ReadFile(file));
@@ -43,22 +46,46 @@ LocalServices::Secrets LocalServices::LoadOrMakeSecrets(const fs::path& folder) 
     return made;
 }
 
-ServerAnswer LocalServices::Route(const ServerRequest& request) {
-    const ServerAnswer unavailable{ServerAnswer::Unavailable};
+LocalServices::Destination LocalServices::Find(const ServerRequest& request) {
     const std::string zone = LoopbackServer::Zone;
-
     if (const auto file = request.PathAfter("/"); file && request.Header("host").starts_with(zone + ".")) {
-        return Down.Cdn ? unavailable : _cdn.Pull(request, *file);
+        return {Destination::Pull, *file};
     }
     if (const auto file = request.PathAfter("/" + zone + "/")) {
-        return Down.Cdn ? unavailable : _cdn.Storage(request, *file);
+        return {Destination::Storage, *file};
     }
     if (const auto operation = request.PathAfter(SaveServicePath)) {
-        return Down.SaveService ? unavailable : _saves.Answer(request, *operation);
+        return {Destination::Saves, *operation};
     }
-    if (request.Path == "/") {
+    return {request.Path == "/" ? Destination::Probe : Destination::None};
+}
+
+std::optional<ServerAnswer> LocalServices::Admit(const ServerRequest& head) const {
+    switch (Find(head).Service) {
+    case Destination::Storage:
+        return _cdn.StorageRefusal(head);
+    case Destination::Saves:
+        return _saves.Refusal(head);
+    default:
+        return std::nullopt;
+    }
+}
+
+ServerAnswer LocalServices::Route(const ServerRequest& request) {
+    const ServerAnswer unavailable{ServerAnswer::Unavailable};
+    const auto [service, path] = Find(request);
+    switch (service) {
+    case Destination::Pull:
+        return Down.Cdn ? unavailable : _cdn.Pull(request, path);
+    case Destination::Storage:
+        return Down.Cdn ? unavailable : _cdn.Storage(request, path);
+    case Destination::Saves:
+        return Down.SaveService ? unavailable : _saves.Answer(request, path);
+    case Destination::Probe:
         return Down.ProbePage ? unavailable
                               : ServerAnswer{.Body = "Duskmirror local services\n", .ContentType = "text/plain"};
+    case Destination::None:
+        break;
     }
     return {ServerAnswer::NotFound};
 }

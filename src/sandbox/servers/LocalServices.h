@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace dusk {
 
@@ -47,7 +49,16 @@ private:
         BOOST_DESCRIBE_CLASS(Secrets, (), (ServiceSecret, AccessKey), (), ())
     };
 
+    /// Which service a request is for, and the path within it.
+    struct Destination {
+        enum Kind { None, Probe, Pull, Storage, Saves };
+        Kind Service = None;
+        std::string_view Path;
+    };
+
     static Secrets LoadOrMakeSecrets(const std::filesystem::path& folder);
+    static Destination Find(const ServerRequest& request);
+    std::optional<ServerAnswer> Admit(const ServerRequest& head) const;
     ServerAnswer Route(const ServerRequest& request);
 
     Secrets _secrets;

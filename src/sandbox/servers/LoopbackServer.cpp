@@ -7,15 +7,18 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <httplib.h>
 
+#include <charconv>
 #include <csignal>
+#include <limits>
 
 namespace dusk {
 namespace {
 
 constexpr const char* LoopbackAddress = "127.0.0.1";
 constexpr const char* AnyPath = R"([\s\S]*)";
-constexpr std::size_t MaxBodySize = 256 << 20;
 constexpr std::chrono::seconds ClientPatience(60);
+/// The status "100 Continue".
+constexpr int LeaveToSend = 100;
 
 ServerRequest Translate(const httplib::Request& received, Bytes body) {
     ServerRequest request{.Method = received.method, .Path = received.path, .Body = std::move(body)};
@@ -24,6 +27,17 @@ ServerRequest Translate(const httplib::Request& received, Bytes body) {
         values += values.empty() ? value : "," + value;
     }
     return request;
+}
+
+/// The length that the client announced; 0 when it announced none, as with a chunked body.
+std::size_t AnnouncedLength(const httplib::Request& request) {
+    const std::string text = request.get_header_value("Content-Length");
+    std::size_t length = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (failure == std::errc::result_out_of_range) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return length;
 }
 
 void Send(ServerAnswer answer, httplib::Response& response) {
@@ -60,8 +74,10 @@ private:
 
 class LoopbackServer::Listener final : public httplib::SSLServer {
 public:
-    Listener(const ServerIdentity& identity, LoopbackServer::Handler handler)
-        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()), _handler(std::move(handler)) {}
+    Listener(const ServerIdentity& identity, LoopbackServer::Handler handler, LoopbackServer::Admission admission)
+        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()),
+          _handler(std::move(handler)),
+          _admission(std::move(admission)) {}
 
     // `stop` does nothing until the accepting thread has got going, so it cannot be relied on here.
     ~Listener() override {
@@ -102,7 +118,7 @@ private:
         set_tcp_nodelay(true);
         set_read_timeout(ClientPatience);
         set_write_timeout(ClientPatience);
-        set_payload_max_length(MaxBodySize);
+        set_payload_max_length(_admission.LargestBody);
         // By default it would share its port with any other server that asks for it.
         set_socket_options([](int socket) {
             const int on = 1;
@@ -113,11 +129,22 @@ private:
     void Route() {
         const auto withBody = [this](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& read) {
+            if (auto refusal = Refusal(request)) {
+                Send(std::move(*refusal), response);
+                return;
+            }
             Bytes body;
+            bool isTooLarge = false;
             const bool isWhole = !request.is_multipart_form_data() && read([&](const char* data, std::size_t size) {
-                return body.append(data, size).size() <= MaxBodySize;
+                isTooLarge = body.size() + size > _admission.LargestBody;
+                if (!isTooLarge) {
+                    body.append(data, size);
+                }
+                return !isTooLarge;
             });
-            Send(isWhole ? Answer(Translate(request, std::move(body))) : ServerAnswer{ServerAnswer::BadRequest},
+            Send(isWhole      ? Answer(Translate(request, std::move(body)))
+                 : isTooLarge ? ServerAnswer{ServerAnswer::PayloadTooLarge}
+                              : ServerAnswer{ServerAnswer::BadRequest},
                  response);
         };
         Post(AnyPath, withBody);
@@ -125,6 +152,31 @@ private:
         Get(AnyPath, [this](const httplib::Request& request, httplib::Response& response) {
             Send(Answer(Translate(request, {})), response);
         });
+        // A client that asks leave to send its body gets the refusal in place of the leave.
+        set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
+            auto refusal = Refusal(request);
+            if (!refusal) {
+                return LeaveToSend;
+            }
+            Send(std::move(*refusal), response);
+            return response.status;
+        });
+    }
+
+    /// Decided on the headers alone.
+    std::optional<ServerAnswer> Refusal(const httplib::Request& request) const {
+        if (AnnouncedLength(request) > _admission.LargestBody) {
+            return ServerAnswer{ServerAnswer::PayloadTooLarge};
+        }
+        if (!_admission.Check) {
+            return std::nullopt;
+        }
+        try {
+            return _admission.Check(Translate(request, {}));
+        } catch (const std::exception& failure) {
+            Log::Warning("A local service failed to look at a request: {}", Log::Describe(failure));
+            return ServerAnswer{ServerAnswer::InternalError};
+        }
     }
 
     /// The start of the handshake is the one place where the library lets a connection's socket be seen.
@@ -149,19 +201,20 @@ private:
     }
 
     LoopbackServer::Handler _handler;
+    LoopbackServer::Admission _admission;
     Connections _connections;
     std::thread _accepting;
 };
 
-LoopbackServer::LoopbackServer(const std::filesystem::path& folder, int port, Handler handler) {
+LoopbackServer::LoopbackServer(const std::filesystem::path& folder, int port, Handler handler, Admission admission) {
     const ServerIdentity identity(std::filesystem::absolute(folder));
-    _listener = std::make_unique<Listener>(identity, handler);
+    _listener = std::make_unique<Listener>(identity, handler, admission);
     if (!_listener->HasIdentity()) {
         // The failed attempt left errors on this thread, where the next TLS call would take them for its own.
         ERR_clear_error();
         std::filesystem::create_directories(folder);
         identity.Renew(Zone);
-        _listener = std::make_unique<Listener>(identity, std::move(handler));
+        _listener = std::make_unique<Listener>(identity, std::move(handler), std::move(admission));
     }
     if (!_listener->HasIdentity()) {
         throw std::runtime_error(fmt::format("cannot use the certificate in {}", folder.string()));
@@ -169,6 +222,9 @@ LoopbackServer::LoopbackServer(const std::filesystem::path& folder, int port, Ha
     _certificate = identity.Certificate;
     _host = fmt::format("localhost:{}", _listener->Start(port));
 }
+
+LoopbackServer::LoopbackServer(const std::filesystem::path& folder, int port, Handler handler)
+    : LoopbackServer(folder, port, std::move(handler), Admission()) {}
 
 LoopbackServer::~LoopbackServer() = default;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace dusk {
@@ -17,9 +18,21 @@ public:
 
     /// Runs on the connection's own thread. A failure is logged and answered with status 500.
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
+    /// Runs on the connection's thread once the headers are in, and is given them without the body. An answer refuses
+    /// the request with it before a byte of the body is read, also to a client that waits for leave to send it.
+    using Gate = std::function<std::optional<ServerAnswer>(const ServerRequest& head)>;
+
+    /// What the server lets in besides its handler.
+    struct Admission {
+        /// A larger body is refused with status 413, unread when its length is announced.
+        std::size_t LargestBody = LargestSave;
+        Gate Check;
+    };
 
     /// `folder` keeps the certificate and its key, which are made when they are missing or damaged.
     /// Port 0 takes any free one. Throws when the port or the folder cannot be used.
+    LoopbackServer(const std::filesystem::path& folder, int port, Handler handler, Admission admission);
+    /// Lets in what its handler is given, up to the largest body.
     LoopbackServer(const std::filesystem::path& folder, int port, Handler handler);
     /// Cuts the open connections and waits only for the handlers that are running.
     ~LoopbackServer();

@@ -58,6 +58,10 @@ TEST_F(FileNetworkServicesTest, OutlastsErrorsACutBodyAndWrongBytes) {
     EXPECT_EQ(ReadFile(CacheFile()), Contents);
     ASSERT_THAT(Server.Requests(ServerPath), SizeIs(5));
     EXPECT_EQ(Server.Requests(ServerPath)[0].Header("accesskey"), "");
+    for (const char* reason : {"</color> HTTP status 404", "</color> HTTP status 500", "</color> transfer closed",
+                               "Wrong File md5 after download"}) {
+        EXPECT_EQ(Logged.Count(reason), 1) << reason;
+    }
 }
 
 TEST_F(FileNetworkServicesTest, RestartsPauseAndRunOutLeavingNoBadFile) {

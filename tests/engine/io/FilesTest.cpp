@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <span>
 
 namespace dusk {
 namespace {
@@ -62,6 +63,30 @@ TEST(Files, AKillInMidWriteLeavesOnlyTheOldFile) {
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(ReadFile(folder / "save"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, TheStraysOfCutWritesGoAndNothingElse) {
+    const TempFolder folder;
+    fs::create_directories(folder / "deep/er");
+    const char* strays[] = {"secrets.json.4711.tmp", "deep/er/bundle.1.tmp", "deep/.hidden.22.tmp"};
+    const char* kept[] = {"secrets.json", "notes.tmp",     ".12.tmp",   "save.v2.tmp",
+                          "save.12a.tmp", "save.12.tmp.1", "save..tmp", "deep/er/bundle"};
+    for (const auto& names : {std::span<const char* const>(strays), std::span<const char* const>(kept)}) {
+        for (const char* name : names) {
+            WriteFileAtomically(folder / name, name);
+        }
+    }
+    fs::create_directory(folder / "folder.3.tmp");
+
+    RemoveStrayTemporaries(folder.Path());
+    for (const char* name : strays) {
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    }
+    for (const char* name : kept) {
+        EXPECT_EQ(ReadFile(folder / name), name);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "folder.3.tmp"));
+    RemoveStrayTemporaries(folder / "missing");
 }
 
 } // namespace

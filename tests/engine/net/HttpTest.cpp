@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "engine/core/TaskPool.h"
+#include "engine/host/Application.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedVariable.h"
 #include "support/TestServer.h"
@@ -67,6 +68,22 @@ TEST_F(HttpTest, CarriesMethodsHeadersAndBytesBothWaysPastAnyProxy) {
     EXPECT_EQ(seen.at(0).Path, "/echo" + name);
     EXPECT_EQ(seen.at(0).Header("content-type"), "application/json");
     EXPECT_EQ(seen.at(1).Method, "POST");
+    for (const ServerRequest& request : seen) {
+        EXPECT_EQ(request.Header("user-agent"), "Duskmirror/" + App().Version);
+    }
+    EXPECT_THAT(App().Version, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+TEST_F(HttpTest, EachFailureSaysWhy) {
+    const TestServer stranger;
+    std::optional<TestServer> stopped(std::in_place);
+    const std::string stoppedUrl = stopped->Url("/");
+    stopped.reset();
+    Server.On("/missing", {{.Status = 404}});
+
+    EXPECT_EQ(DescribeFailure(Fetch({.Url = Server.Url("/missing")})), "HTTP status 404");
+    EXPECT_THAT(DescribeFailure(Fetch({.Url = stranger.Url("/")})), HasSubstr("certificate"));
+    EXPECT_THAT(DescribeFailure(Fetch({.Url = stoppedUrl})), HasSubstr("connect"));
 }
 
 TEST_F(HttpTest, AnErrorStatusKeepsItsBodyButHalfAnAnswerIsNone) {

@@ -5,9 +5,11 @@
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "sandbox/accounts/TestToken.h"
+#include "sandbox/servers/Connections.h"
 #include "support/EngineFixture.h"
 
 #include <arpa/inet.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 
 namespace dusk {
@@ -15,6 +17,47 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::MatchesRegex;
+
+/// Long enough for a busy machine, short of the minute that the server waits for a client.
+constexpr timeval Patience{.tv_sec = 20};
+
+int ConnectTo(int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience);
+    return connection;
+}
+
+/// Speaks TLS by hand, so that a request can stop after its head.
+class HandMadeClient {
+public:
+    explicit HandMadeClient(int port) : _socket(ConnectTo(port)) {
+        SSL_set_fd(_connection.get(), _socket);
+        SSL_set_tlsext_host_name(_connection.get(), "localhost");
+        EXPECT_EQ(SSL_connect(_connection.get()), 1);
+    }
+    HandMadeClient(const HandMadeClient&) = delete;
+    HandMadeClient& operator=(const HandMadeClient&) = delete;
+    ~HandMadeClient() { close(_socket); }
+
+    void Send(std::string_view text) { SSL_write(_connection.get(), text.data(), static_cast<int>(text.size())); }
+
+    /// The first line of the answer, or what came of it before the connection ended.
+    std::string StatusLine() {
+        std::string line;
+        char next = 0;
+        while (!line.ends_with("\r\n") && SSL_read(_connection.get(), &next, 1) == 1) {
+            line += next;
+        }
+        return line;
+    }
+
+private:
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> _context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, void (*)(SSL*)> _connection{SSL_new(_context.get()), SSL_free};
+    int _socket;
+};
 
 class LocalServicesTest : public EngineFixture {
 protected:
@@ -106,7 +149,10 @@ TEST_F(LocalServicesTest, KeepsItsSecretsPrivateAndItsDataAcrossRestarts) {
         EXPECT_EQ(fs::status(Data / "services" / name).permissions() & ~fs::perms::owner_all, fs::perms::none) << name;
     }
 
+    // What a kill during the first start may leave.
+    WriteFileAtomically(Data / "services/secrets.json.4711.tmp", "{");
     StartServices();
+    EXPECT_FALSE(fs::exists(Data / "services/secrets.json.4711.tmp"));
     EXPECT_EQ(Settings.SaveService.Secret, first.SaveService.Secret);
     EXPECT_EQ(ReadFile(Settings.TrustedCertificate), certificate);
 
@@ -207,18 +253,67 @@ TEST_F(LocalServicesTest, DoesNotShareItsPort) {
 }
 
 TEST_F(LocalServicesTest, ASilentClientHoldsUpNeitherOthersNorTheStop) {
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(Port()), {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int silent = ConnectTo(Port());
     EXPECT_EQ(Pull("content/a%20b").Status, 200);
 
     // The server itself would wait a minute for this client.
-    const timeval patience{.tv_sec = 20};
-    setsockopt(silent, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const std::jthread stopping([this] { Services.reset(); });
     char received = 0;
     EXPECT_GE(recv(silent, &received, 1, 0), 0);
     close(silent);
+}
+
+TEST_F(LocalServicesTest, RefusesARequestOnItsHeadBeforeItsBodyIsSent) {
+    const std::string upload = "POST /api/v2/update-or-create-user/ HTTP/1.1\r\nHost: localhost\r\n";
+    const std::string secret = "Auth-Secret: " + Settings.SaveService.Secret + "\r\n";
+    const std::string storage = "PUT /duskmirror/content/a HTTP/1.1\r\nHost: localhost\r\n";
+    const std::string leave = "Expect: 100-continue\r\n";
+    const std::string length = "Content-Length: 1000\r\n";
+    const std::string tooLong = fmt::format("Content-Length: {}\r\n", LargestSave + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {upload + leave + length, "HTTP/1.1 401"},
+        {upload + length, "HTTP/1.1 401"},
+        {upload + "Auth-Secret: wrong\r\n" + length, "HTTP/1.1 401"},
+        {upload + secret + tooLong, "HTTP/1.1 413"},
+        {upload + secret + leave + tooLong, "HTTP/1.1 413"},
+        {storage + "AccessKey: wrong\r\n" + leave + length, "HTTP/1.1 401"},
+        {upload + secret + leave + length, "HTTP/1.1 100 Continue"},
+    };
+    for (const auto& [head, status] : cases) {
+        HandMadeClient client(Port());
+        client.Send(head + "\r\n");
+        EXPECT_THAT(client.StatusLine(), testing::StartsWith(status)) << head;
+    }
+
+    HandMadeClient chunked(Port());
+    chunked.Send(upload + secret + "Transfer-Encoding: chunked\r\n\r\n");
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", LargestSave / 4, std::string(LargestSave / 4, ' '));
+    for (int sent = 0; sent < 5; ++sent) {
+        chunked.Send(chunk);
+    }
+    EXPECT_THAT(chunked.StatusLine(), testing::StartsWith("HTTP/1.1 413"));
+    // Refused unread, the body may meet a closed connection.
+    EXPECT_FALSE(
+        Storage(HttpMethod::Put, "content/a", Settings.Cdn.AccessKey, Bytes(LargestSave + 1, 'x')).IsSuccess());
+    EXPECT_FALSE(fs::exists(Data / "services/uploads/content/a"));
+}
+
+TEST_F(LocalServicesTest, MoreConnectionsThanItsThreadsLeaveItAnswering) {
+    std::vector<int> silent(Connections::MaxThreads + 3);
+    std::ranges::generate(silent, [this] { return ConnectTo(Port()); });
+    // The connections beyond the bound are cut at once, not left to wait.
+    for (const int refused : std::span(silent).last(3)) {
+        char received = 0;
+        EXPECT_EQ(recv(refused, &received, 1, 0), 0);
+    }
+    std::ranges::for_each(silent, close);
+
+    // The threads end as they notice their clients have gone.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(Patience.tv_sec);
+    while (Pull("content/a%20b").Status != 200 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(Pull("content/a%20b").Status, 200);
 }
 
 } // namespace

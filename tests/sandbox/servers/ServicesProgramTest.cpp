@@ -1,5 +1,6 @@
 #include "app/Servers.h"
 #include "app/SettingsFile.h"
+#include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "support/ChildProgram.h"
@@ -17,7 +18,11 @@ using ServicesProgramTest = EngineFixture;
 TEST_F(ServicesProgramTest, ServesTheGameThatReadsItsSettingsAndStopsCleanly) {
     ChildProgram services("duskmirror-services", {"--data-dir", Data / "shared"});
     ASSERT_THAT(services.ReadLine(), testing::StartsWith("Serving at"));
+    const Json secrets = ParseJson(ReadFile(Data / "shared/secrets.json"));
+    EXPECT_THAT(ReadFile(Data / "shared/settings.json"),
+                Not(testing::HasSubstr(secrets.at("AccessKey").get<std::string>())));
     ProvideServers(ReadSettingsFile(Data / "shared/settings.json"));
+    EXPECT_EQ(Deployed().Cdn.AccessKey, "");
     const auto& [cdn, saves] = std::tie(Deployed().Cdn, Deployed().SaveService);
 
     fs::recursive_directory_iterator bundle(App().StreamingFolder);
