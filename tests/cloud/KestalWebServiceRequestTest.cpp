@@ -45,7 +45,6 @@ TEST_F(KestalWebServiceRequestTest, SendsExactlyTheAgreedRequests) {
     EXPECT_EQ(LastRequest().Path, "/api/v2/update-or-create-user/");
     EXPECT_EQ(LastRequest().Body,
               R"({"id":"id/7",)" + rest + save + R"("current_device_id":"phone","allow_new_device":"false"})");
-    EXPECT_EQ(LastRequest().Header("content-type"), "application/json");
     EXPECT_EQ(LastRequest().Header("accept"), "application/json");
 
     Cleared({500});
@@ -63,8 +62,19 @@ TEST_F(KestalWebServiceRequestTest, SendsExactlyTheAgreedRequests) {
 
     Found({500});
     EXPECT_EQ(LastRequest().Method + LastRequest().Path, "GET/api/v2/find-user/to ken?");
+    Client::GetTime(nullptr);
+    Settle();
+    // The posts name their type twice, in two letter cases; of the reads only the time names it.
+    const std::string twice = "application/json,application/json";
+    const std::map<std::string, std::string> types = {{"update-or-create-user/", twice},
+                                                      {"clear-user-developer-info/", twice},
+                                                      {"update-user-socials/", twice},
+                                                      {"find-user/to ken?", ""},
+                                                      {"get-server-time/", "application/json"}};
     for (const ServerRequest& request : Server.Requests()) {
         EXPECT_EQ(request.Header("auth-secret"), TestServer::ServiceSecret);
+        EXPECT_EQ(request.Header("content-type"), types.at(std::string(request.PathAfter("/api/v2/").value())))
+            << request.Path;
     }
 
     User.LoginType = static_cast<UserData::LoginProvider>(9);

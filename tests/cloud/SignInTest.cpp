@@ -110,6 +110,13 @@ TEST_F(SignInTest, AfterADeletedAccountTheFirstMainMenuLeadsToTheSettings) {
     EXPECT_EQ(settings.Openings, 1);
     EXPECT_TRUE(PressableButtons().empty());
 
+    // A login from the settings that then asks for a fresh token gets one.
+    CanvasUpdateToken::Instance->ShowLoginAgain(Record());
+    Tap("Login");
+    Tap("Ada");
+    EXPECT_EQ(settings.Openings, 1);
+    EXPECT_THAT(Answers, ElementsAre("facebook-ada"));
+
     EnterSceneWithPanel("MainMenu");
     EXPECT_FALSE(IsPanelShown());
 }

@@ -83,13 +83,17 @@ TEST_F(Videos, TheGameIsSilentDuringOneAndAFailedOnePaysNothing) {
     EXPECT_TRUE(CanTap("TakeVideoReward"));
 }
 
-TEST_F(Videos, OneThatOutlastsItsSceneEndsQuietly) {
+TEST_F(Videos, OneThatOutlastsItsSceneEndsQuietlyButIsReported) {
     LaunchToMenu();
     Tap("WatchVideo");
     ReloadMenu();
     UntilGone("CloseAdvert");
     EXPECT_EQ(Audio().ListenerVolume(), 1);
     EXPECT_TRUE(CanTap("WatchVideo"));
+    ASSERT_EQ(Reports("video_ads_watch").size(), 1);
+    EXPECT_EQ(Reports("video_ads_watch").at(0)["placement"], "reward_main_menu");
+    EXPECT_EQ(Reports("video_ads_watch").at(0)["result"], "watched");
+    EXPECT_EQ(Reports("Ads_RV").size(), 1);
 }
 
 TEST_F(Videos, AnAdminIsRewardedWithoutOne) {

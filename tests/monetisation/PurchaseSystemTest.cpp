@@ -1,7 +1,9 @@
 #include "monetisation/store/PurchaseSystem.h"
 
+#include "engine/data/AssetLoading.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/servers/LocalServices.h"
+#include "sandbox/store/TestCatalogue.h"
 #include "support/FullDisk.h"
 #include "support/ShopFixture.h"
 
@@ -46,9 +48,11 @@ TEST_F(Purchases, APackIsReportedCreditedAndConfirmedThoughACallbackFails) {
     EXPECT_EQ(Reports("transaction").at(0)["unit_price"], 4.99);
 
     PurchaseSystem::Instance()->Remove(&Ear, &Listener::Fail);
+    FindAsset<TestCatalogue>("sandbox/TestCatalogue")->Listings.at("com.kestal.duskmirror.gems3").Price = 5;
     Buy("Gems3");
     Step();
     EXPECT_EQ(Holdings(), (NewPlayer + Purse{300, 0})) << "the same pack again is another transaction";
+    EXPECT_EQ(Reports("payment_succeed").at(1)["price"], "5.00") << "the cents are part of a price";
 }
 
 TEST_F(Purchases, AnAttemptThatFailsLowersTheBlockerAndCostsNothing) {

@@ -1,3 +1,4 @@
+#include "cloud/time/TimeSystem.h"
 #include "engine/core/DateTimeText.h"
 #include "framework/signals/SignalBus.h"
 #include "monetisation/store/PurchaseSystem.h"
@@ -32,6 +33,19 @@ TEST_F(Subscription, TheDailyRewardCountsWholeDaysAndAnUnreadableTimeAsAbsent) {
         Scenes().Find<SubscriptionSystem>()->DailyRewardCheckForSub();
         ReloadMenu();
         EXPECT_EQ(Holdings(), (before + Purse{days * DailyReward.Gems, days * DailyReward.Keys})) << stored;
+    }
+
+    // A day pays once it is over, not as it ends.
+    for (const auto& [elapsed, days] : {std::pair(24h, 0), {48h, 1}}) {
+        ReloadMenu();
+        const Purse before = Holdings();
+        const TimeSystem& clock = *Scenes().Find<TimeSystem>();
+        Clock->Advance(std::chrono::ceil<std::chrono::seconds>(clock.CurrentTime()) - clock.CurrentTime());
+        DataBaseProxy::Instance().SetString("LAST_SUB_REWARD_club", ToSortableText(clock.CurrentTime() - elapsed));
+        Scenes().Find<SubscriptionSystem>()->DailyRewardCheckForSub();
+        ReloadMenu();
+        EXPECT_EQ(Holdings(), (before + Purse{days * DailyReward.Gems, days * DailyReward.Keys}))
+            << elapsed.count() << " h";
     }
 }
 

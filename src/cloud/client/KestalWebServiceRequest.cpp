@@ -16,6 +16,13 @@ using AnswerReader = std::function<void(const ServiceCall&)>;
 
 constexpr const char* JsonType = "application/json";
 constexpr int ApiTimeoutSeconds = 60;
+/// The service's own clients name the type once more in this letter case, with the same value.
+constexpr const char* RepeatedTypeHeader = "content-Type";
+
+HttpRequest NamingTypeAgain(HttpRequest request) {
+    request.Headers.emplace_back(RepeatedTypeHeader, JsonType);
+    return request;
+}
 
 const char* SocialType(UserData::LoginProvider kind) {
     switch (kind) {
@@ -83,7 +90,7 @@ void KestalWebServiceRequest::UpdateUser(const UserData& userData, const std::op
     if (userData.UserId.empty()) {
         json.erase(UserIdProperty);
     }
-    Send({Post(CreateUpdateUserUrl, DumpJson(json)), userData.Token},
+    Send({NamingTypeAgain(Post(CreateUpdateUserUrl, DumpJson(json))), userData.Token},
          [deviceId, callback = std::move(callback)](const ServiceCall& call) {
              ReadUploadAnswer(call, deviceId, callback);
          });
@@ -122,7 +129,7 @@ Task<AccessTokenResult> KestalWebServiceRequest::GetByAccessTokenAsync(UserData 
 
 void KestalWebServiceRequest::UpdateFacebookSocialTokenRequest(const UserData& userData, ResultCallback callback) {
     const UpdateSocialTokenBody body{userData.UserId, userData.Token};
-    Send({Post(UpdateSocialToken, ToJsonText(body)), userData.Token},
+    Send({NamingTypeAgain(Post(UpdateSocialToken, ToJsonText(body))), userData.Token},
          [callback = std::move(callback)](const ServiceCall& call) {
              RequestResult result;
              result.IsSuccess = call.Response.Status == ServiceStatus::Ok;
@@ -141,7 +148,8 @@ void KestalWebServiceRequest::ClearDevUpdate(const UserData& userData, const std
                                              ResultCallback callback) {
     Json json = ToJson(BodyFor(userData, deviceId, /*checkSession=*/false));
     json.erase(UserDataProperty);
-    Send({CreateApiRequest(BaseUrl() + ClearDevUpdateUrl, HttpMethod::Post, DumpJson(json)), userData.Token},
+    Send({NamingTypeAgain(CreateApiRequest(BaseUrl() + ClearDevUpdateUrl, HttpMethod::Post, DumpJson(json))),
+          userData.Token},
          [callback = std::move(callback)](const ServiceCall& call) { ReadClearAnswer(call, callback); });
 }
 
@@ -150,14 +158,13 @@ Task<RequestResult> KestalWebServiceRequest::ClearDevUpdateAsync(UserData userDa
 }
 
 void KestalWebServiceRequest::GetTime(std::function<void(bool, const std::string&)> callback) {
-    Send({{.Url = BaseUrl() + TimeUrl, .Headers = {{"content-Type", JsonType}}}},
-         [callback = std::move(callback)](const ServiceCall& call) {
-             const bool isSuccess = call.Response.Status == ServiceStatus::Ok;
-             if (!isSuccess) {
-                 LogFailure(call);
-             }
-             CallIfSet(callback, isSuccess, isSuccess ? call.Response.Body : "");
-         });
+    Send({NamingTypeAgain({.Url = BaseUrl() + TimeUrl})}, [callback = std::move(callback)](const ServiceCall& call) {
+        const bool isSuccess = call.Response.Status == ServiceStatus::Ok;
+        if (!isSuccess) {
+            LogFailure(call);
+        }
+        CallIfSet(callback, isSuccess, isSuccess ? call.Response.Body : "");
+    });
 }
 
 void KestalWebServiceRequest::GetConfigById(const std::string& id, Action callback) {

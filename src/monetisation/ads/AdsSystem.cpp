@@ -29,13 +29,12 @@ void AdsSystem::ShowRewardNoPopup(const std::string& placement, AdFinished onFin
     const Action restoreSound = Mute();
     _analytics->SendRVStart(placement);
     (*_adMediation)
-        ->ShowReward([restoreSound, analytics = _analytics, placement, onFinish = std::move(onFinish)](bool watched) {
-            CallIfSet(restoreSound);
-            if (analytics) {
-                analytics->SendRVEnvent(watched, placement);
-            }
-            CallIfSet(onFinish, watched);
-        });
+        ->ShowReward(
+            [restoreSound, reports = _analytics->Provider(), placement, onFinish = std::move(onFinish)](bool watched) {
+                CallIfSet(restoreSound);
+                reports->SendRV(watched, placement);
+                CallIfSet(onFinish, watched);
+            });
 }
 
 void AdsSystem::ShowRewardPopup(const std::string& placement, AdFinished onFinish) {
@@ -53,14 +52,15 @@ void AdsSystem::ShowInter(AdFinished onFinish) {
 }
 
 void AdsSystem::PlayInterstitial(AdFinished onFinish) {
-    (*_adMediation)
-        ->ShowInter([restoreSound = Mute(), analytics = _analytics, onFinish = std::move(onFinish)](bool shown) {
-            CallIfSet(restoreSound);
-            if (analytics) {
-                analytics->SendInterstitialEvent(shown, InterstitialPlacement);
-            }
-            CallIfSet(onFinish, shown);
-        });
+    const std::shared_ptr<IAnalytics> reports = _analytics->Provider();
+    if (!reports) {
+        ThrowEmptyHandle(typeid(IAnalytics));
+    }
+    (*_adMediation)->ShowInter([restoreSound = Mute(), reports, onFinish = std::move(onFinish)](bool shown) {
+        CallIfSet(restoreSound);
+        reports->SendInter(shown, InterstitialPlacement);
+        CallIfSet(onFinish, shown);
+    });
 }
 
 Action AdsSystem::Mute() const {

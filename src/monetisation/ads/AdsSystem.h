@@ -13,7 +13,8 @@ class AnalyticsHandler;
 class DataHandler;
 
 /// The scene's way to adverts. It mutes the game while one plays and reports each to analytics.
-/// An advert may end after the scene has: wrap `onFinish` in `Weak`.
+/// An advert may end after the scene has. Its result still goes to the analytics provider that saw it start, which
+/// needs no scene; wrap `onFinish` in `Weak`.
 class AdsSystem final : public Component, public IAdsProvider, public IInject {
 public:
     void OnStart() override;

@@ -24,6 +24,10 @@ int ToHundredths(double price) {
 
 } // namespace
 
+std::string PriceText(double price) {
+    return fmt::format("{:.2f}", price);
+}
+
 void Send(AnalyticsHandler& analytics, const Product& product) {
     analytics.SendPurchaseEvent({.Currency = product.IsoCurrencyCode,
                                  .Amount = ToHundredths(product.LocalizedPrice),
@@ -31,7 +35,7 @@ void Send(AnalyticsHandler& analytics, const Product& product) {
                                  .ItemId = product.Definition.Id,
                                  .ShopCard = ShopCard,
                                  .Receipt = product.Receipt,
-                                 .LocalizedPrice = fmt::to_string(product.LocalizedPrice)});
+                                 .LocalizedPrice = PriceText(product.LocalizedPrice)});
     SocialNetwork().ReportPurchase(product.LocalizedPrice, product.IsoCurrencyCode,
                                    {{ApplicationId, product.Definition.Id}});
     OnProcessPurchaseAttribution(product);

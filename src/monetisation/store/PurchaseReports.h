@@ -10,6 +10,9 @@ struct Product;
 /// What the outside services are told of a purchase.
 namespace PurchaseReports {
 
+/// A store price as the store writes it, in the currency's two decimals: 5.00, not 5.
+std::string PriceText(double price);
+
 /// Reports to analytics, the social network and attribution, in that order. Throws for a damaged payload.
 void Send(AnalyticsHandler& analytics, const Product& product);
 

@@ -229,7 +229,7 @@ bool PurchaseSystem::WasPurchasedEarly() const {
 std::string PurchaseSystem::GetPriceText(const std::string& id) const {
     const Product* product = FindProduct(id);
     return product && !product->IsoCurrencyCode.empty()
-               ? fmt::format("{} {:.2f}", product->IsoCurrencyCode, product->LocalizedPrice)
+               ? fmt::format("{} {}", product->IsoCurrencyCode, PurchaseReports::PriceText(product->LocalizedPrice))
                : "";
 }
 

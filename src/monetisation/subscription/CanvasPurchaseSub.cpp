@@ -23,11 +23,17 @@ void CanvasPurchaseSub::Purchase() {
     PurchaseSystem::Instance()->BuyProductID(_config->SubscriptionPurchasePacks.at(0).GetId());
 }
 
+// Each pack of that id announces the purchase; the one-time reward is granted once all the same.
 void CanvasPurchaseSub::OnFinishPurchase(bool, const std::string& id) {
-    if (std::ranges::count(_config->SubscriptionPurchasePacks, id, &SubscriptionPurchasePack::GetId) > 0) {
-        PurchaseSystem::Instance()->MarkCredited();
-        _signalBus->Fire(SubRewardConfig{});
-        Close();
+    if (std::ranges::count(_config->SubscriptionPurchasePacks, id, &SubscriptionPurchasePack::GetId) == 0) {
+        return;
+    }
+    PurchaseSystem::Instance()->MarkCredited();
+    for (const SubscriptionPurchasePack& pack : _config->SubscriptionPurchasePacks) {
+        if (pack.GetId() == id) {
+            _signalBus->Fire(SubRewardConfig{});
+            Close();
+        }
     }
 }
 
