@@ -219,7 +219,8 @@ TEST_F(StoriesTest, AnOverflowSaysHowManyCharactersTheBoxHasRoomFor) {
     } catch (const PackError& failure) {
         std::smatch found;
         const std::string message = failure.what();
-        ASSERT_TRUE(std::regex_search(message, found, std::regex("40 characters, where there is room for about (\\d+)")))
+        ASSERT_TRUE(
+            std::regex_search(message, found, std::regex("40 characters, where there is room for about (\\d+)")))
             << message;
         room = std::stoul(found[1]);
     }
@@ -262,10 +263,9 @@ TEST_F(StoriesTest, FaultsComeInTheOrderOfTheirFilesAndLines) {
     } catch (const PackError& failure) {
         std::vector<std::string> lines;
         boost::split(lines, failure.what(), boost::is_any_of("\n"));
-        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("one.yaml:9: en: "),
-                                                testing::HasSubstr("one.yaml:18: ru: "),
-                                                testing::HasSubstr("story.yaml:5: ru: "),
-                                                testing::HasSubstr("two.yaml:5: en: ")));
+        EXPECT_THAT(lines, testing::ElementsAre(
+                               testing::HasSubstr("one.yaml:9: en: "), testing::HasSubstr("one.yaml:18: ru: "),
+                               testing::HasSubstr("story.yaml:5: ru: "), testing::HasSubstr("two.yaml:5: en: ")));
     }
 }
 
@@ -300,7 +300,8 @@ TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
 TEST_F(StoriesTest, NamesTheFileAndTheLineOfWhatIsUnknownOrMissing) {
     ExpectRefused({
         {ChapterFile, "who: bob", "who: rob", "one.yaml:9: who: there is no actor \"rob\""},
-        {ChapterFile, "Happy", "Smug", "one.yaml:9: emotion: the speaker has no emotion \"Smug\"; it has Neutral, Happy"},
+        {ChapterFile, "Happy", "Smug",
+         "one.yaml:9: emotion: the speaker has no emotion \"Smug\"; it has Neutral, Happy"},
         {ChapterFile, "emotion: Happy", "accessory: 1", "one.yaml:9: accessory: the speaker has no accessory 1"},
         {ChapterFile, "emotion:", "mood:", "one.yaml:9: mood: unknown key"},
         {ChapterFile, "[gown]", "[cape]", "one.yaml:9: there is no outfit \"cape\""},

@@ -9,7 +9,8 @@ namespace dusk {
 constexpr const char* UncheckedFolder = "unchecked";
 
 /// Turns an assets folder into the game's resources, bundles and manifest, and checks them with the game's own code.
-/// Throws `PackError` with the faults it found, and then leaves the folders that the game reads as they were. It makes a `RunContext`, so no engine may be running.
+/// Throws `PackError` with the faults it found, and then leaves the folders that the game reads as they were. It makes
+/// a `RunContext`, so no engine may be running.
 void PackAssets(const PackOptions& options);
 
 } // namespace dusk

@@ -82,8 +82,8 @@ private:
         const std::string& emotion = _sentence.ActorEmotion;
         if (emotion != NeutralEmotion &&
             !(look && std::ranges::count(look->Emotions, emotion, &Figure::Labelled::Label))) {
-            _line["emotion"].Fail(
-                fmt::format("the speaker has no emotion \"{}\"; it has {}", emotion, fmt::join(EmotionsOf(look), ", ")));
+            _line["emotion"].Fail(fmt::format("the speaker has no emotion \"{}\"; it has {}", emotion,
+                                              fmt::join(EmotionsOf(look), ", ")));
         }
         const int accessory = _sentence.AccessoiriesId;
         if (accessory != 0 && !(look && std::ranges::count(look->Accessories, accessory, &Figure::Accessory::Id))) {
