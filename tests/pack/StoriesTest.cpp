@@ -4,8 +4,15 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "pack/PackFixture.h"
+#include "pack/Packer.h"
+#include "pack/support/PackFaults.h"
 #include "story/skins/Skin.h"
 #include "story/skins/SkinParts.h"
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+
+#include <regex>
 
 namespace dusk {
 namespace {
@@ -60,14 +67,22 @@ required: [figure, main, named]
 rect: {anchor: stretch}
 DialogActorView: {left: ., right: ., center: ., leftSentence: ., rightSentence: ., centerSentence: .}
 ChapterSkinHandler: {isMainCharacter: "${main}"}
-DialogSentenceView: {sentence: Line}
+DialogSentenceView: {sentence: Line, actor: Name}
 children:
   - ${figure}
   - {name: Line, rect: {anchor: stretch-top, margin: 340, size: [0, 60]}, Label: {size: 40, minSize: 30}}
+  - {name: Name, rect: {size: [160, 50]}, Label: {size: 40, minSize: 30}}
   - &free {name: Free, rect: {size: [300, 60]}, Label: {}, DialogButtonView: {text: .}}
   - *free
   - *free
   - {name: Paid, rect: {size: [100, 60]}, Label: {}, DialogButtonViewPaid: {text: .}}
+)";
+
+constexpr const char* Wardrobe = R"(
+required: []
+CharacterCosmeticsView: {bigDescription: About}
+children:
+  - {name: About, rect: {size: [400, 100]}, Label: {size: 40, minSize: 30}}
 )";
 
 class StoriesTest : public PackFixture {
@@ -85,6 +100,7 @@ avatar: [0, 0, 8, 8]
         Write("prefabs/story/common.yaml", "name: Common");
         Write("prefabs/story/environment.yaml", "required: [picture]\nImage: {sprite: '${picture}'}");
         Write("prefabs/story/actor-view.yaml", ActorView);
+        Write("prefabs/wardrobe/screen.yaml", Wardrobe);
         Write("stories/index.yaml", "[second]");
         Write(StoryFile, Story);
         Write(ChapterFile, std::string(Heading) + Scenes);
@@ -180,6 +196,88 @@ TEST_F(StoriesTest, TextsAreMeasuredInTheLabelsThatShowThem) {
     });
 }
 
+TEST_F(StoriesTest, NamesAndDescriptionsAreMeasuredInTheirBoxes) {
+    ExpectRefused({
+        {StoryFile, "ru: Боб", "ru: Бобуслав Длиннофамильный",
+         "story.yaml:5: ru: does not fit its box: 24 characters, where there is room for about "},
+        {StoryFile, "en: Ann", "en: Annabel Longfellow", "story.yaml:4: en: does not fit its box: 18 characters"},
+        {StoryFile, "description: *text, status: locked",
+         "description: {ru: т, en: " + std::string(120, 'w') + "}, status: locked",
+         "story.yaml:10: en: does not fit its box: 120 characters"},
+        {StoryFile, "short: {name: *text, description: *text", "short: {name: *text, description: {ru: 静, en: t}",
+         "story.yaml:12: ru: the font lacks one of these characters"},
+    });
+}
+
+TEST_F(StoriesTest, AnOverflowSaysHowManyCharactersTheBoxHasRoomFor) {
+    const std::string word(40, 'W');
+    Edit(ChapterFile, "Hello", word);
+    std::size_t room = 0;
+    try {
+        Pack();
+        FAIL() << "the line fits";
+    } catch (const PackError& failure) {
+        std::smatch found;
+        const std::string message = failure.what();
+        ASSERT_TRUE(
+            std::regex_search(message, found, std::regex("40 characters, where there is room for about (\\d+)")))
+            << message;
+        room = std::stoul(found[1]);
+    }
+    ASSERT_GT(room, 0U);
+    ASSERT_LT(room, word.size());
+    ExpectRefused({{ChapterFile, word, word.substr(0, room + 1), "one.yaml:9: en: does not fit its box"}});
+    Edit(ChapterFile, word, word.substr(0, room));
+    EXPECT_NO_THROW(Pack());
+}
+
+TEST_F(StoriesTest, AFailedCheckLeavesWhatTheGameReadsAsItWas) {
+    const auto readByGame = [this] {
+        FileSet files = AllPacked();
+        std::erase_if(files, [](const auto& file) { return file.first.starts_with(UncheckedFolder); });
+        return files;
+    };
+    const Fault tooLong{ChapterFile, "Hello", std::string(30, 'W'), "one.yaml:9: en: does not fit its box"};
+    ExpectRefused({tooLong});
+    EXPECT_TRUE(readByGame().empty());
+
+    Pack();
+    const FileSet good = readByGame();
+    ExpectRefused({tooLong});
+    EXPECT_TRUE(readByGame() == good);
+
+    Edit(ChapterFile, "Hello", "Hi");
+    Pack();
+    EXPECT_EQ(Graph().FindLanguage("EN")->GetText(Pier().Sentences()[0].Id), "Hi");
+    EXPECT_FALSE(std::filesystem::exists(Out / UncheckedFolder));
+}
+
+TEST_F(StoriesTest, FaultsComeInTheOrderOfTheirFilesAndLines) {
+    Edit(ChapterFile, "Тихо", std::string(30, 'W'));
+    Edit(ChapterFile, "Hello", std::string(30, 'W'));
+    Edit(StoryFile, "ru: Боб", "ru: Бобуслав Длиннофамильный");
+    Edit("stories/second/two.yaml", "en: t}}}", "en: " + std::string(30, 'W') + "}}}");
+    try {
+        Pack();
+        FAIL() << "nothing was refused";
+    } catch (const PackError& failure) {
+        std::vector<std::string> lines;
+        boost::split(lines, failure.what(), boost::is_any_of("\n"));
+        EXPECT_THAT(lines, testing::ElementsAre(
+                               testing::HasSubstr("one.yaml:9: en: "), testing::HasSubstr("one.yaml:18: ru: "),
+                               testing::HasSubstr("story.yaml:5: ru: "), testing::HasSubstr("two.yaml:5: en: ")));
+    }
+}
+
+TEST_F(StoriesTest, AStructureFaultPointsAtTheIndentation) {
+    ExpectRefused({
+        {ChapterFile, "        ru: Ну?", "          ru: Ну?",
+         "one.yaml:12: illegal map value; the indentation of this line or the one above is the likely cause"},
+        {ChapterFile, "      stayed:", "     stayed:",
+         "end of map not found; the indentation of this line or the one above is the likely cause"},
+    });
+}
+
 TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
     ExpectRefused({
         {ChapterFile, "next: last", "next: lost", "one.yaml:16: next: there is no line \"lost\""},
@@ -202,7 +300,8 @@ TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
 TEST_F(StoriesTest, NamesTheFileAndTheLineOfWhatIsUnknownOrMissing) {
     ExpectRefused({
         {ChapterFile, "who: bob", "who: rob", "one.yaml:9: who: there is no actor \"rob\""},
-        {ChapterFile, "Happy", "Smug", "one.yaml:9: emotion: the speaker has no emotion \"Smug\""},
+        {ChapterFile, "Happy", "Smug",
+         "one.yaml:9: emotion: the speaker has no emotion \"Smug\"; it has Neutral, Happy"},
         {ChapterFile, "emotion: Happy", "accessory: 1", "one.yaml:9: accessory: the speaker has no accessory 1"},
         {ChapterFile, "emotion:", "mood:", "one.yaml:9: mood: unknown key"},
         {ChapterFile, "[gown]", "[cape]", "one.yaml:9: there is no outfit \"cape\""},
@@ -220,7 +319,9 @@ TEST_F(StoriesTest, NamesTheFileAndTheLineOfWhatIsUnknownOrMissing) {
     });
 
     Edit(StoryFile, "narrator:", "lake:");
-    ExpectRefused({{ChapterFile, "who: narrator", "who: lake", "one.yaml:18: who: \"lake\" is taken"}});
+    ExpectRefused({{ChapterFile, "who: narrator", "who: lake",
+                    "one.yaml:18: who: the actor \"lake\" has the name of the environment at " +
+                        (Assets / ChapterFile).string() + ":6, and a story's"}});
 }
 
 } // namespace

@@ -20,9 +20,13 @@
 namespace dusk {
 namespace {
 
+Application ApplicationIn(const std::filesystem::path& out) {
+    return {"", {}, out / "resources", out / "streaming"};
+}
+
 /// As much of the engine as reading data needs. Nothing that the packer builds ever wakes.
 void ProvideEngine(const std::filesystem::path& out) {
-    Provide<Application>(Application{"", {}, out / "resources", out / "streaming"});
+    Provide<Application>(ApplicationIn(out));
     Provide<ResourceFolder>(App().ResourceFolder);
     ComponentRegistry& registry = Provide<ComponentRegistry>();
     RegisterEngineComponents(registry);
@@ -30,38 +34,48 @@ void ProvideEngine(const std::filesystem::path& out) {
     Provide<World>();
 }
 
-/// Writes the bundles, and gives the manifest of what was written.
-RuntimeConfig PublishBundles(const FileSet& bundles) {
+/// Makes the application's streaming folder hold exactly the bundles, with a folder for each story.
+void WriteBundles(const FileSet& bundles) {
     const std::filesystem::path root = AssetBundlePath::Streaming();
     std::filesystem::create_directories(root / AssetBundlePath::Common);
     for (const std::string& storyId : StoryIds) {
         std::filesystem::create_directories(root / ToLower(storyId));
     }
     MirrorToFolder(bundles, root);
-    RuntimeConfig manifest;
-    manifest.FindAllHashIds();
-    return manifest;
+}
+
+void WriteAll(const PackOutput& output) {
+    WriteBundles(output.Bundles);
+    MirrorToFolder(output.Resources, App().ResourceFolder);
 }
 
 } // namespace
 
 void PackAssets(const PackOptions& options) {
     const RunContext context;
-    ProvideEngine(options.Out);
+    const std::filesystem::path unchecked = options.Out / UncheckedFolder;
+    ProvideEngine(unchecked);
 
     const PrefabLibrary prefabs(options.Assets);
     const PackedMedia media = PackedMedia::Render(options);
     PackOutput output{media.Resources()};
     PackDataFiles(options, prefabs, output);
     PackStories(options.Assets / "stories", media, prefabs, output);
-    output.AddConfig(RuntimeConfig::ResourceName, ToJson(PublishBundles(output.Bundles)));
-    MirrorToFolder(output.Resources, App().ResourceFolder);
+    WriteBundles(output.Bundles);
+    RuntimeConfig manifest;
+    manifest.FindAllHashIds();
+    output.AddConfig(RuntimeConfig::ResourceName, ToJson(manifest));
+    WriteAll(output);
 
     PackFaults faults;
     for (const auto& check : output.Checks) {
         faults.Try(check);
     }
     faults.ThrowIfAny();
+
+    App() = ApplicationIn(options.Out);
+    WriteAll(output);
+    std::filesystem::remove_all(unchecked);
 }
 
 } // namespace dusk

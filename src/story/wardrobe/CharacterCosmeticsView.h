@@ -49,6 +49,8 @@ public:
     /// Chooses the item shown, buying it first if it is for sale.
     void Submit();
     void PlayerReward() const { _rewardParticle->Play(); }
+    /// Shows the description of the item on show.
+    Label& BigDescription() const { return *_bigDescription; }
 
     // These show nothing to a player who is no admin.
     void OpenDebug() const { _admin->ShowDebugIfPossible(); }

@@ -69,11 +69,21 @@ private:
             {&_line, isCentered ? speaker.Side : _sentence.ActorPosition, speaker.IsNamed, _sentence.IsItalic});
     }
 
+    static std::vector<std::string> EmotionsOf(const Figure* look) {
+        std::vector<std::string> emotions{NeutralEmotion};
+        if (look) {
+            std::ranges::copy(look->Emotions | std::views::transform(&Figure::Labelled::Label),
+                              std::back_inserter(emotions));
+        }
+        return emotions;
+    }
+
     void CheckLook(const Figure* look) const {
         const std::string& emotion = _sentence.ActorEmotion;
         if (emotion != NeutralEmotion &&
             !(look && std::ranges::count(look->Emotions, emotion, &Figure::Labelled::Label))) {
-            _line["emotion"].Fail(fmt::format("the speaker has no emotion \"{}\"", emotion));
+            _line["emotion"].Fail(fmt::format("the speaker has no emotion \"{}\"; it has {}", emotion,
+                                              fmt::join(EmotionsOf(look), ", ")));
         }
         const int accessory = _sentence.AccessoiriesId;
         if (accessory != 0 && !(look && std::ranges::count(look->Accessories, accessory, &Figure::Accessory::Id))) {

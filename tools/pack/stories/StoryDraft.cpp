@@ -25,6 +25,20 @@ YamlNode LoadScript(const std::filesystem::path& folder) {
     return script;
 }
 
+const char* KindName(BundleKind kind) {
+    switch (kind) {
+    case BundleKind::Environment:
+        return "environment";
+    case BundleKind::Music:
+        return "music";
+    case BundleKind::Sound:
+        return "sound";
+    case BundleKind::Actor:
+        return "actor";
+    }
+    return "";
+}
+
 std::size_t CountCharacters(const std::string& utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
@@ -102,9 +116,14 @@ void StoryDraft::WantViews(const CastMember& actor, const YamlNode& place) {
 }
 
 void StoryDraft::Want(const std::string& name, const WantedBundle& bundle, const YamlNode& place) {
-    const WantedBundle& held = Bundles.try_emplace(name, bundle).first->second;
-    if (held.Kind != bundle.Kind || held.Actor != bundle.Actor) {
-        place.Fail(fmt::format("\"{}\" is taken: a story's actors, environments, music and sounds share names", name));
+    const auto [entry, isNew] = Bundles.try_emplace(name, bundle);
+    const WantedBundle& held = entry->second;
+    if (isNew) {
+        entry->second.FirstWanted = place.Where();
+    } else if (held.Kind != bundle.Kind || held.Actor != bundle.Actor) {
+        place.Fail(fmt::format("the {} \"{}\" has the name of the {} at {}, and a story's actors, environments, "
+                               "music and sounds share names",
+                               KindName(bundle.Kind), name, KindName(held.Kind), held.FirstWanted));
     }
 }
 

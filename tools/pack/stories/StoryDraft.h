@@ -14,6 +14,8 @@ struct WantedBundle {
     BundleKind Kind;
     const CastMember* Actor = nullptr;
     const Figure* Look = nullptr;
+    /// The file and line of the first script entry that asked for it.
+    std::string FirstWanted;
 };
 
 /// A line of a script, kept to be measured once the views are packed.

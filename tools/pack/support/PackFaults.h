@@ -25,7 +25,8 @@ public:
     /// Tries the jobs on all cores, starting them in order, and waits for them.
     void TryInParallel(const std::vector<std::function<void()>>& jobs);
 
-    /// Throws one `PackError` with a line for each distinct fault, if there are any.
+    /// Throws one `PackError` with a line for each distinct fault, if there are any, in the order of their files and
+    /// of the lines in each file.
     void ThrowIfAny() const;
 
 private:

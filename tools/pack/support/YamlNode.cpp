@@ -24,6 +24,16 @@ std::optional<Number> ParseNumber(const std::string& text) {
     return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+constexpr const char* IndentationHint = "; the indentation of this line or the one above is the likely cause";
+
+/// What the parser says when a line is indented more or less than its neighbours.
+bool IsStructureFault(const std::string& fault) {
+    static const std::unordered_set<std::string> faults = {YAML::ErrorMsg::MAP_VALUE, YAML::ErrorMsg::MAP_KEY,
+                                                           YAML::ErrorMsg::BLOCK_ENTRY, YAML::ErrorMsg::END_OF_MAP,
+                                                           YAML::ErrorMsg::END_OF_SEQ};
+    return faults.contains(fault);
+}
+
 } // namespace
 
 /// Builds the tree from the parser's events. The library's own nodes accept duplicate keys, and are many times
@@ -119,7 +129,8 @@ YamlNode YamlNode::Load(const std::filesystem::path& file) {
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& failure) {
-        throw PackError(fmt::format("{}:{}: {}", file.string(), failure.mark.line + 1, failure.msg));
+        const char* hint = IsStructureFault(failure.msg) ? IndentationHint : "";
+        throw PackError(fmt::format("{}:{}: {}{}", file.string(), failure.mark.line + 1, failure.msg, hint));
     }
     return builder.TakeRoot();
 }
