@@ -10,9 +10,6 @@
 namespace dusk {
 namespace {
 
-/// Up to this length a walk is as quick as an index.
-constexpr int ShortList = 16;
-
 template <class Range, class Predicate>
 int PositionWhere(const Range& range, Predicate matches) {
     const auto found = std::ranges::find_if(range, matches);
@@ -27,22 +24,10 @@ Ref<T> ContentList<T>::Find(const std::string& id) const {
     return position < 0 ? nullptr : _records[position].get();
 }
 
+// A walk, not an index: ids are plain fields that an author may change in place, and no list is long enough to need one.
 template <class T>
 int ContentList<T>::IndexOf(const std::string& id) const {
-    if (Count() > ShortList) {
-        if (!_positions) {
-            _positions = std::make_unique<std::unordered_map<std::string, int>>();
-            for (int position = 0; position < Count(); ++position) {
-                _positions->try_emplace(_records[position]->Id, position);
-            }
-        }
-        // An author may have changed an id since the index was made, so it is only trusted where it proves right.
-        const auto known = _positions->find(id);
-        if (known != _positions->end() && _records[known->second]->Id == id) {
-            return known->second;
-        }
-    }
-    return PositionWhere(_records, [&](const auto& record) { return record->Id == id; });
+    return PositionWhere(Records(), [&](const auto& record) { return record->Id == id; });
 }
 
 template <class T>
@@ -59,19 +44,19 @@ T& ContentList<T>::Insert(int position, std::shared_ptr<T> record) {
     if (!record || position < 0 || position > Count()) {
         throw std::out_of_range("No record, or no such place in the list");
     }
-    Storage& records = RecordsToChange();
+    Storage& records = Records();
     return **records.insert(records.begin() + position, std::move(record));
 }
 
 template <class T>
 void ContentList<T>::RemoveAt(int position) {
     const std::shared_ptr<T> leaving = Share(position);
-    RecordsToChange().erase(_records.begin() + position);
+    Records().erase(_records.begin() + position);
 }
 
 template <class T>
 void ContentList<T>::Swap(int first, int second) {
-    Storage& records = RecordsToChange();
+    Storage& records = Records();
     std::swap(records.at(first), records.at(second));
 }
 
@@ -83,12 +68,6 @@ auto ContentList<T>::Records() const -> Storage& {
         _unread.reset();
     }
     return _records;
-}
-
-template <class T>
-auto ContentList<T>::RecordsToChange() -> Storage& {
-    _positions.reset();
-    return Records();
 }
 
 template <class T>

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace dusk {
@@ -75,12 +74,9 @@ private:
     friend struct JsonCodec<ContentList>;
 
     Storage& Records() const;
-    Storage& RecordsToChange();
 
     mutable Storage _records;
     mutable std::unique_ptr<AssetFile> _unread;
-    /// Made by the first search of a long list.
-    mutable std::unique_ptr<std::unordered_map<std::string, int>> _positions;
 };
 
 /// Fields that hold their default are not written.

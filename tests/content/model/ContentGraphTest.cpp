@@ -65,6 +65,9 @@ TEST_F(ContentGraphTest, ALongListFindsItsFirstMatchAlsoAfterEdits) {
     ContentList<Sentence>& lines = Story->Chapters()[0].SceneDialogs()[0].Sentences();
     lines[70].Id = "c0s0l40";
     EXPECT_EQ(lines.IndexOf("c0s0l40"), 40);
+    lines[10].Id = "c0s0l60";
+    EXPECT_EQ(lines.IndexOf("c0s0l60"), 10) << "an earlier record given a later one's id comes first";
+    EXPECT_EQ(lines.Find("c0s0l60").Get(), &lines[10]);
 
     lines[50].Id = "renamed";
     EXPECT_EQ(lines.IndexOf("c0s0l50"), -1);
