@@ -26,6 +26,7 @@ public:
     In<Oven> Stove;
     In<SignalBus> Bus;
     Get<GasOven> Own;
+    Get<Oven> PlainOven;
     bool Fails = false;
     bool AsksOnWake = false;
 
@@ -36,7 +37,7 @@ private:
         }
     }
 
-    BOOST_DESCRIBE_CLASS(Cook, (), (Stove, Bus, Own, Fails, AsksOnWake), (), ())
+    BOOST_DESCRIBE_CLASS(Cook, (), (Stove, Bus, Own, PlainOven, Fails, AsksOnWake), (), ())
 };
 
 class Chef final : public Cook {
@@ -57,9 +58,12 @@ TEST_F(Injection, FieldsTakeTheFirstServiceOfExactlyTheirType) {
                       {"name": "first", "active": false, "components": {"Oven": {}}},
                       {"name": "second", "components": {"Oven": {}}}]},
                   {"name": "chef", "active": false, "components": {"Chef": {}, "GasOven": {}}},
-                  {"name": "cook", "components": {"Cook": {}}}])");
+                  {"name": "cook", "components": {"Cook": {}, "Oven": {}}}])");
     const Cook& chef = Find<Cook>("chef");
     EXPECT_EQ(chef.Stove->GetObject().Name(), "first");
+    EXPECT_TRUE(chef.Own);
+    EXPECT_FALSE(chef.PlainOven) << "a component of a derived class is not the field's type";
+    EXPECT_TRUE(Find<Cook>("cook").PlainOven);
     EXPECT_EQ(chef.Bus.Get(), &MonoDI::Instance->SignalBus());
     EXPECT_THAT(calls, ElementsAre("init chef", "init cook", "start chef", "start cook"));
 

@@ -35,13 +35,23 @@ public:
     }
 };
 
-/// A field that receives the component of this type on its owner's object. Without one it is emptied.
+/// A field that receives the component of exactly this type on its owner's object; a component of a derived
+/// class does not match. Without one it is emptied.
 template <class T>
 class Get : public Ref<T> {
 public:
     using Ref<T>::operator=;
 
-    void Inject(Component& owner, std::span<Object* const>) { *this = owner.GetObject().GetComponent<T>(); }
+    void Inject(Component& owner, std::span<Object* const>) {
+        for (const auto& held : owner.GetObject().Components()) {
+            Component& component = *held;
+            if (typeid(component) == typeid(T)) {
+                *this = Ref<T>(static_cast<T*>(&component));
+                return;
+            }
+        }
+        *this = Ref<T>();
+    }
 };
 
 /// A holder of one instance.
