@@ -10,8 +10,9 @@ constexpr float ShortestDrag = 1e-5f;
 
 } // namespace
 
+// In pixels, unlike every later position: a drag already held when the camera starts nudges it once.
 void BasicCameraController::Start() {
-    _previousPos = GetMousePos();
+    _previousPos = Pointer().Position();
     _tr = &GetTransform();
 }
 
