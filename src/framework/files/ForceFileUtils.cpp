@@ -102,8 +102,9 @@ Task<bool> ForceFileUtils::ForceWriteFileAsync(fs::path path, Bytes bytes) {
     if (!co_await RepeatUntilExistence(path, false, [path] { fs::remove(path); })) {
         co_return false;
     }
-    co_return co_await RepeatUntilExistence(
-        path, true, [path, held = std::make_shared<Bytes>(std::move(bytes))] { WriteFileAtomically(path, *held); });
+    const Action write = [path, held = std::make_shared<Bytes>(std::move(bytes))] { WriteFileAtomically(path, *held); };
+    co_await OnPool(write);
+    co_return co_await RepeatUntilExistence(path, true, write);
 }
 
 } // namespace dusk
