@@ -24,7 +24,7 @@ Ref<T> ContentList<T>::Find(const std::string& id) const {
     return position < 0 ? nullptr : _records[position].get();
 }
 
-// A walk, not an index: ids are plain fields that an author may change in place, and no list is long enough to need one.
+// A walk, not an index: an author may change an id in place, and no list is long enough to need one.
 template <class T>
 int ContentList<T>::IndexOf(const std::string& id) const {
     return PositionWhere(Records(), [&](const auto& record) { return record->Id == id; });
