@@ -74,6 +74,7 @@ CloudLogin::Outcome CloudLogin::LoginAgain() {
     }
 
     if (PreferMirrorTo(userReq)) {
+        Backend::MarkUploadUnconfirmed();
         co_return co_await Conclude(
             co_await Client::UpdateUserAsync(*_user, _backend->_webData, Device().UniqueId(), /*checkSession=*/false));
     }
@@ -147,7 +148,7 @@ CloudLogin::Outcome CloudLogin::EnterAccount(RequestResult account) {
     // An interrupted first login leaves the account empty, and the local progress has yet to move into it.
     const bool isNew = !HasValues(_backend->_webData);
     if (!isNew) {
-        _backend->SaveToPrefs();
+        _backend->SaveToPrefs(account.LastUpdate);
     }
     if (!(co_await _backend->SendUpdateAsync(/*checkSession=*/false)).IsSuccess) {
         co_return {};

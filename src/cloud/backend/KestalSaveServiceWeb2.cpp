@@ -83,7 +83,6 @@ void KestalSaveServiceWeb2::Save(SaveCallback callBack) {
             SaveToPrefs();
             return;
         }
-        Prefs().SetInt(UnconfirmedUploadKey, 1);
         SaveToPrefs();
         SendUpdate(true, [self = shared_from_this(), callBack = std::move(callBack)](const ISaveResult& result) {
             self->_isSaving = false;
@@ -111,6 +110,7 @@ void KestalSaveServiceWeb2::Login(std::shared_ptr<UserData> userMetaData, Confir
 }
 
 void KestalSaveServiceWeb2::SendUpdate(bool checkSession, SaveCallback callBack) {
+    MarkUploadUnconfirmed();
     KestalWebServiceRequest::UpdateUser(*_user, _webData, Device().UniqueId(), checkSession && !_isLogging,
                                         [self = shared_from_this(), callBack = std::move(callBack)](
                                             const IResultByGetById& answer) { self->OnUploaded(answer, callBack); });
@@ -210,6 +210,11 @@ void KestalSaveServiceWeb2::SaveToPrefs() {
     Prefs().Flush();
 }
 
+void KestalSaveServiceWeb2::SaveToPrefs(DateTime asNewAs) {
+    Prefs().SetString(LastUpdateKey, ToGeneralText(asNewAs));
+    SaveToPrefs();
+}
+
 void KestalSaveServiceWeb2::LoadPrefs() {
     _webData = GetPrefsSaves();
     // A login to another account that failed at its last step leaves that account's mirror behind.
@@ -239,6 +244,11 @@ void KestalSaveServiceWeb2::SetLastUpdate(DateTime moment) {
 
 bool KestalSaveServiceWeb2::IsUploadUnconfirmed() {
     return Prefs().GetInt(UnconfirmedUploadKey) == 1;
+}
+
+void KestalSaveServiceWeb2::MarkUploadUnconfirmed() {
+    Prefs().SetInt(UnconfirmedUploadKey, 1);
+    Prefs().Flush();
 }
 
 DateTime KestalSaveServiceWeb2::LastTimeAskToRelink() {

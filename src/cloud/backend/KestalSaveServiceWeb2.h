@@ -55,6 +55,9 @@ public:
 
     /// Puts the mirror on disk.
     void SaveToPrefs();
+    /// Puts the mirror on disk together with the stamp of the service's copy that it now holds, so that the mirror
+    /// never looks older than what it holds, whatever comes of the uploads that follow.
+    void SaveToPrefs(DateTime asNewAs);
     /// Takes the mirror as the save. There is no save afterwards unless the mirror is readable and this account's.
     void LoadPrefs();
     /// The mirror; empty when there is no readable one.
@@ -68,6 +71,8 @@ public:
     static void SetLastUpdate(DateTime moment);
     /// An upload has gone out since then, which the service may have stored without its answer ever arriving.
     static bool IsUploadUnconfirmed();
+    /// Notes, before an upload of what the mirror holds goes out, that its answer may never arrive.
+    static void MarkUploadUnconfirmed();
     /// When the player was last asked to renew the Facebook token.
     static DateTime LastTimeAskToRelink();
     static void SetLastTimeAskToRelink(DateTime moment);
