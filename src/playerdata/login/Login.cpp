@@ -89,6 +89,10 @@ void DataBaseProxy::UpdateProxy(UserData newLogin, ConfirmLogin confirm, RenewTo
 
 void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, Action itWasDeleted,
                                  LoginCallback callBack) {
+    // The login weighs the mirror of a player who plays on from it, so it must hold their latest play.
+    if (_saveInstance) {
+        _saveInstance->SaveLocal();
+    }
     const CloudLogin login{Service<ICloudSaves>().CreateBackend(), _data, _data->UserId, std::move(itWasDeleted),
                            std::move(callBack)};
     login.Backend->Login(login.User, std::move(confirm), std::move(updateToken),
