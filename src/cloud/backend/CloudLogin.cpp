@@ -71,7 +71,7 @@ CloudLogin::Outcome CloudLogin::FirstLogin() {
 
 CloudLogin::Outcome CloudLogin::LoginAgain() {
     const RequestResult userReq = co_await Client::GetByIdAsync(*_user);
-    if (!userReq.IsSuccess) {
+    if (!userReq.IsSuccess || _backend->_isAbandoned) {
         co_return {};
     }
     if (userReq.IsMissingUser) {
@@ -86,6 +86,9 @@ CloudLogin::Outcome CloudLogin::LoginAgain() {
 }
 
 CloudLogin::Outcome CloudLogin::WeighMirrorAgainst(RequestResult account) {
+    if (_backend->_isAbandoned) {
+        co_return {};
+    }
     if (PreferMirrorTo(account)) {
         Backend::MarkUploadUnconfirmed();
         co_return co_await Conclude(

@@ -110,6 +110,10 @@ void KestalSaveServiceWeb2::Login(std::shared_ptr<UserData> userMetaData, Confir
 }
 
 void KestalSaveServiceWeb2::SendUpdate(bool checkSession, SaveCallback callBack) {
+    if (_isAbandoned) {
+        CallIfSet(callBack, ISaveResult());
+        return;
+    }
     MarkUploadUnconfirmed();
     KestalWebServiceRequest::UpdateUser(*_user, _webData, Device().UniqueId(), checkSession && !_isLogging,
                                         [self = shared_from_this(), callBack = std::move(callBack)](
@@ -121,6 +125,11 @@ Task<ISaveResult> KestalSaveServiceWeb2::SendUpdateAsync(bool checkSession) {
 }
 
 void KestalSaveServiceWeb2::OnUploaded(const IResultByGetById& answer, const SaveCallback& callBack) {
+    // Its answer would stamp, or take an update into, a mirror that the player has played on since.
+    if (_isAbandoned) {
+        CallIfSet(callBack, ISaveResult());
+        return;
+    }
     if (!answer.IsSuccess) {
         CanvasErrorServer::ShowError([callBack] { CallIfSet(callBack, ISaveResult()); });
         return;
@@ -204,6 +213,9 @@ void KestalSaveServiceWeb2::ForgetUnclearedUpdate() {
 }
 
 void KestalSaveServiceWeb2::SaveToPrefs() {
+    if (_isAbandoned) {
+        return;
+    }
     if (_webData) {
         Prefs().SetString(SaveId, ToJsonText(*_webData));
     }
@@ -211,6 +223,9 @@ void KestalSaveServiceWeb2::SaveToPrefs() {
 }
 
 void KestalSaveServiceWeb2::SaveToPrefs(DateTime asNewAs) {
+    if (_isAbandoned) {
+        return;
+    }
     Prefs().SetString(LastUpdateKey, ToGeneralText(asNewAs));
     SaveToPrefs();
 }

@@ -45,6 +45,7 @@ public:
     void Login(std::shared_ptr<UserData> userMetaData, ConfirmLogin confirm, RenewToken needUpdateToken,
                std::function<void(const CallbackLoginData&)> onFinish) override;
     bool HasSave() const override { return _webData.has_value(); }
+    void Abandon() override { _isAbandoned = true; }
 
     /// Uploads, and takes in the developer update that the answer may carry. Without `checkSession` this device takes
     /// the session. A failure is reported once the player has closed the server-error panel.
@@ -96,6 +97,7 @@ private:
     bool _isLogging = false;
     bool _isSaving = false;
     bool _isKeptOnDevice = false;
+    bool _isAbandoned = false;
 };
 
 /// The storage front's way to this backend.
