@@ -94,8 +94,12 @@ void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, A
     if (_saveInstance) {
         _saveInstance->SaveLocal();
     }
-    const CloudLogin login{Service<ICloudSaves>().CreateBackend(), _data, _data->UserId, ++_loginNumber,
-                           std::move(itWasDeleted), std::move(callBack)};
+    const CloudLogin login{Service<ICloudSaves>().CreateBackend(),
+                           _data,
+                           _data->UserId,
+                           ++_loginNumber,
+                           std::move(itWasDeleted),
+                           std::move(callBack)};
     _loggingIn = login.Backend;
     login.Backend->Login(login.User, std::move(confirm), std::move(updateToken),
                          [this, login](const CallbackLoginData& report) {

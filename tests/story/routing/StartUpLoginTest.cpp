@@ -1,9 +1,9 @@
 #include "story/routing/StartUpLogin.h"
 
+#include "cloud/backend/KestalSaveServiceWeb2.h"
 #include "engine/core/GameTime.h"
 #include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
-#include "cloud/backend/KestalSaveServiceWeb2.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/accounts/TestToken.h"
 #include "sandbox/servers/Addresses.h"
