@@ -15,6 +15,7 @@
 #include "panels/errors/CanvasErrorServer.h"
 #include "panels/errors/CanvasErrorUpdateByDev.h"
 #include "panels/errors/CanvasLoadWarning.h"
+#include "panels/errors/CanvasSaveWarning.h"
 #include "panels/notices/CanvasGotRewardFromAds.h"
 #include "panels/notices/TimeUI.h"
 #include "panels/popups/CanvasActorsPopupMessage.h"
@@ -28,7 +29,8 @@ namespace dusk {
 
 void RegisterPanelComponents(ComponentRegistry& registry) {
     Register<CanvasBlocker, CanvasWaitForLoad>(registry);
-    Register<CanvasError, CanvasErrorDevice, CanvasErrorServer, CanvasErrorUpdateByDev, CanvasLoadWarning>(registry);
+    Register<CanvasError, CanvasErrorDevice, CanvasErrorServer, CanvasErrorUpdateByDev, CanvasLoadWarning,
+             CanvasSaveWarning>(registry);
     Register<CanvasGotRewardFromAds, TimeUI>(registry);
     Register<CanvasActorsPopupMessage, PopupHandler>(registry);
     Register<CanvasAdsWarning, CanvasGDPR, CanvasWarningUserExists, ResetWarning>(registry);

@@ -77,6 +77,9 @@ public:
     }
     /// Lets the next `Login` start afresh.
     void ClearLoginFroRetry() { _data.reset(); }
+    /// The player goes on without the cloud login in flight, if there is one, and the next `Login` starts afresh.
+    /// That login writes nothing more on the device, and what it reports changes nothing.
+    void AbandonLogin();
 
     /// Copies currencies, positions, points, looks and unlocks, makes `newSave` active, and saves it once.
     void MigrateDataFromGraphToNewSavable(const IDataBaseSavable& oldSave, std::shared_ptr<IDataBaseSavable> newSave);
@@ -93,6 +96,9 @@ private:
     std::vector<Asset<ContentGraph>> _graphs;
     std::shared_ptr<IDataBaseSavable> _saveInstance;
     std::shared_ptr<UserData> _data;
+    /// The cloud login in flight, and the number of the latest; a login whose number is not the latest is abandoned.
+    std::weak_ptr<ICloudBackend> _loggingIn;
+    int _loginNumber = 0;
 
     BOOST_DESCRIBE_CLASS(DataBaseProxy, (), (), (), (_graphs))
 };

@@ -1,11 +1,13 @@
 // When the save facade saves, and what the player is told of the outcome.
 
 #include "engine/host/Device.h"
+#include "engine/io/Preferences.h"
 #include "framework/SceneIndex.h"
 #include "framework/injection/MonoDI.h"
 #include "panels/errors/CanvasErrorDevice.h"
 #include "panels/errors/CanvasErrorServer.h"
 #include "panels/errors/CanvasErrorUpdateByDev.h"
+#include "panels/errors/CanvasSaveWarning.h"
 #include "playerdata/DataBaseProxy.h"
 #include "playerdata/DataHandler.h"
 
@@ -18,6 +20,22 @@ constexpr float RewardDelaySeconds = 0.1f;
 
 bool IsStartUpScene() {
     return Scenes().Active().Index == SceneIndex::StartUp;
+}
+
+/// The preferences keep what they could not write and try again at every flush, but the player must know that
+/// closing the game now would lose it.
+void TellOfDeviceTrouble() {
+    if (!Prefs().SetAsideAs().empty()) {
+        CanvasSaveWarning::Tell(SaveTrouble::SetAside);
+    }
+    if (Prefs().IsFailing()) {
+        CanvasSaveWarning::Tell(SaveTrouble::CannotSave);
+    }
+}
+
+void SaveLocally() {
+    DataBaseProxy::Instance().SaveLocal();
+    TellOfDeviceTrouble();
 }
 
 /// A save that fails is logged, and the next one still comes.
@@ -39,7 +57,8 @@ void DataHandler::OnStart() {
         loop.Stop();
     }
     _saveRoutine = {StartRoutine(Every(UploadSeconds, [] { DataBaseProxy::Instance().Save(OnSave); })),
-                    StartRoutine(Every(LocalSaveSeconds, [] { DataBaseProxy::Instance().SaveLocal(); }))};
+                    StartRoutine(Every(LocalSaveSeconds, SaveLocally))};
+    TellOfDeviceTrouble();
     SetIsSound(IsSound());
     if (!IsStartUpScene()) {
         _waitRoutineSystem->WaitRoutine(RewardDelaySeconds, Weak(this, [this] { CreditParkedReward(); }));
@@ -58,14 +77,14 @@ void DataHandler::CreditParkedReward() {
 }
 
 void DataHandler::OnApplicationPause(bool /*isPaused*/) {
-    DataBaseProxy::Instance().SaveLocal();
+    SaveLocally();
 }
 
 void DataHandler::OnApplicationFocus(bool hasFocus) {
     if (IsStartUpScene()) {
         return;
     }
-    DataBaseProxy::Instance().SaveLocal();
+    SaveLocally();
     if (!hasFocus && _isSaving.expired()) {
         UploadOnFocusLoss();
     }

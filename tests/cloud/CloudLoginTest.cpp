@@ -149,6 +149,40 @@ TEST_F(CloudLoginTest, AFailedLoginAtStartKeepsTheUnsentProgressForTheNext) {
     EXPECT_EQ(StoredGems(), 11);
 }
 
+// The login puts the account's newer copy in the mirror and then fails, so the player goes on from that copy.
+TEST_F(CloudLoginTest, PlayOnTheAccountsCopyAfterALoginFailedAtItsLastStepReachesTheAccount) {
+    const auto cut = [this](const ServerRequest& request) { return TestServer::Cut(AskService(request).Body); };
+    const std::pair<const char*, std::function<ServerAnswer(const ServerRequest&)>> troubles[] = {
+        {UploadPath, [](const ServerRequest&) { return ServerAnswer{500}; }},
+        {UploadPath, cut},
+        {ClearPath, [](const ServerRequest&) { return ServerAnswer{500}; }},
+    };
+    int gems = 10;
+    for (const auto& [path, trouble] : troubles) {
+        const std::string phone = std::to_string(gems);
+        LaunchOn(phone);
+        SignInWithGems(gems);
+        Clock->Advance(1min);
+        LaunchOn("tablet");
+        SignInWithGems(++gems);
+
+        Clock->Advance(1min);
+        Accounts().Execute("UPDATE accounts SET developer_update = ?", R"({"IntData":{"BonusKeys":1}})");
+        Server.Handle(path, trouble);
+        ASSERT_EQ(Resume(phone), LoginEnd::Failed) << path;
+        Logged.TakeErrors();
+        EXPECT_EQ(Gems(), gems) << path;
+        SetGems(++gems);
+
+        Heal();
+        ASSERT_EQ(Resume(phone), LoginEnd::LoggedIn) << path;
+        EXPECT_EQ(Gems(), gems) << path;
+        EXPECT_TRUE(Upload().IsSuccess);
+        EXPECT_EQ(StoredGems(), gems) << path;
+        Accounts().Execute("DELETE FROM accounts");
+    }
+}
+
 TEST_F(CloudLoginTest, ARefusedConfirmationLeavesTheAccountAlone) {
     SignInWithGems(10);
     LaunchOn("tablet");

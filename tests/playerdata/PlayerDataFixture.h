@@ -24,6 +24,7 @@ public:
     void CheckIfUserExists(const std::string&, std::function<void(bool)>) override {}
     void Close() override {}
     bool HasSave() const override { return !Values.empty(); }
+    void Abandon() override {}
 
     void SaveLocal() override { ++LocalSaves; }
     void Save(SaveCallback callBack) override {

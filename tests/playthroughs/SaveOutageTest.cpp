@@ -63,5 +63,24 @@ TEST_F(SaveOutageTest, WhatIsDoneAfterAFailedLoginReachesTheAccountAtTheNextOne)
     EXPECT_THAT(account.StringData.at(Story), testing::HasSubstr("after"));
 }
 
+TEST_F(SaveOutageTest, ASignInFromTheSettingsAfterAFailedLoginKeepsWhatWasDoneOnTheDevice) {
+    Launch();
+    SetServiceDown(true);
+    TapWhenReady("CloseServerError");
+    UntilScene("MainMenu");
+    Logged.TakeErrors();
+    DataHandler::SetSave(Story, {"c1", "c1s0", "after"});
+
+    SetServiceDown(false);
+    for (const char* button : {"OpenSettings", "SignInFacebook", "Ada"}) {
+        TapWhenReady(button);
+    }
+    Until([] { return DataBaseProxy::Instance().IsLogin(); }, "the sign-in");
+    UntilScene("MainMenu");
+    Wait(1);
+    EXPECT_EQ(DataHandler::GetSave(Story).CurrentSentence, "after");
+    EXPECT_THAT(Account().StringData.at(Story), testing::HasSubstr("after"));
+}
+
 } // namespace
 } // namespace dusk

@@ -21,6 +21,11 @@ bool HasValues(const std::optional<UserDataInfoWeb>& save) {
     return save && !save->IsEmpty();
 }
 
+bool IsMirrorOf(const std::string& userId) {
+    const std::optional<UserDataInfoWeb> mirror = Backend::GetPrefsSaves();
+    return mirror && mirror->_id == userId;
+}
+
 bool IsNewerThanMirror(const RequestResult& account) {
     // This device's own upload is past the stamp when its answer was lost, yet holds nothing that the mirror lacks.
     const bool isOwnUpload = Backend::IsUploadUnconfirmed() && account.CurrentDeviceId == Device().UniqueId();
@@ -56,12 +61,17 @@ CloudLogin::Outcome CloudLogin::FirstLogin() {
         co_return {};
     }
     _user->UserId = identity.SocialId;
-    co_return co_await Conclude(co_await Client::GetByIdAsync(*_user));
+    RequestResult account = co_await Client::GetByIdAsync(*_user);
+    // A player who signed in here before and plays on from the mirror signs in to the same account again.
+    if (account.IsSuccess && !account.IsMissingUser && IsMirrorOf(_user->UserId)) {
+        co_return co_await WeighMirrorAgainst(account);
+    }
+    co_return co_await Conclude(std::move(account));
 }
 
 CloudLogin::Outcome CloudLogin::LoginAgain() {
     const RequestResult userReq = co_await Client::GetByIdAsync(*_user);
-    if (!userReq.IsSuccess) {
+    if (!userReq.IsSuccess || _backend->_isAbandoned) {
         co_return {};
     }
     if (userReq.IsMissingUser) {
@@ -72,8 +82,15 @@ CloudLogin::Outcome CloudLogin::LoginAgain() {
     if (IsRelinkDue(userReq)) {
         co_await Relink();
     }
+    co_return co_await WeighMirrorAgainst(userReq);
+}
 
-    if (PreferMirrorTo(userReq)) {
+CloudLogin::Outcome CloudLogin::WeighMirrorAgainst(RequestResult account) {
+    if (_backend->_isAbandoned) {
+        co_return {};
+    }
+    if (PreferMirrorTo(account)) {
+        Backend::MarkUploadUnconfirmed();
         co_return co_await Conclude(
             co_await Client::UpdateUserAsync(*_user, _backend->_webData, Device().UniqueId(), /*checkSession=*/false));
     }
@@ -147,7 +164,7 @@ CloudLogin::Outcome CloudLogin::EnterAccount(RequestResult account) {
     // An interrupted first login leaves the account empty, and the local progress has yet to move into it.
     const bool isNew = !HasValues(_backend->_webData);
     if (!isNew) {
-        _backend->SaveToPrefs();
+        _backend->SaveToPrefs(account.LastUpdate);
     }
     if (!(co_await _backend->SendUpdateAsync(/*checkSession=*/false)).IsSuccess) {
         co_return {};

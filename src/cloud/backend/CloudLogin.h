@@ -27,6 +27,8 @@ private:
     Outcome LoginAgain();
     bool IsRelinkDue(const RequestResult& account) const;
     Routine Relink();
+    /// The newer-copy rule: the mirror, or else the account's copy, looked up again.
+    Outcome WeighMirrorAgainst(RequestResult account);
     /// Loads the mirror and tells whether it wins over the account's save. An empty copy never wins.
     bool PreferMirrorTo(const RequestResult& account);
 

@@ -83,7 +83,6 @@ void KestalSaveServiceWeb2::Save(SaveCallback callBack) {
             SaveToPrefs();
             return;
         }
-        Prefs().SetInt(UnconfirmedUploadKey, 1);
         SaveToPrefs();
         SendUpdate(true, [self = shared_from_this(), callBack = std::move(callBack)](const ISaveResult& result) {
             self->_isSaving = false;
@@ -111,6 +110,11 @@ void KestalSaveServiceWeb2::Login(std::shared_ptr<UserData> userMetaData, Confir
 }
 
 void KestalSaveServiceWeb2::SendUpdate(bool checkSession, SaveCallback callBack) {
+    if (_isAbandoned) {
+        CallIfSet(callBack, ISaveResult());
+        return;
+    }
+    MarkUploadUnconfirmed();
     KestalWebServiceRequest::UpdateUser(*_user, _webData, Device().UniqueId(), checkSession && !_isLogging,
                                         [self = shared_from_this(), callBack = std::move(callBack)](
                                             const IResultByGetById& answer) { self->OnUploaded(answer, callBack); });
@@ -121,6 +125,11 @@ Task<ISaveResult> KestalSaveServiceWeb2::SendUpdateAsync(bool checkSession) {
 }
 
 void KestalSaveServiceWeb2::OnUploaded(const IResultByGetById& answer, const SaveCallback& callBack) {
+    // Its answer would stamp, or take an update into, a mirror that the player has played on since.
+    if (_isAbandoned) {
+        CallIfSet(callBack, ISaveResult());
+        return;
+    }
     if (!answer.IsSuccess) {
         CanvasErrorServer::ShowError([callBack] { CallIfSet(callBack, ISaveResult()); });
         return;
@@ -204,10 +213,21 @@ void KestalSaveServiceWeb2::ForgetUnclearedUpdate() {
 }
 
 void KestalSaveServiceWeb2::SaveToPrefs() {
+    if (_isAbandoned) {
+        return;
+    }
     if (_webData) {
         Prefs().SetString(SaveId, ToJsonText(*_webData));
     }
     Prefs().Flush();
+}
+
+void KestalSaveServiceWeb2::SaveToPrefs(DateTime asNewAs) {
+    if (_isAbandoned) {
+        return;
+    }
+    Prefs().SetString(LastUpdateKey, ToGeneralText(asNewAs));
+    SaveToPrefs();
 }
 
 void KestalSaveServiceWeb2::LoadPrefs() {
@@ -239,6 +259,11 @@ void KestalSaveServiceWeb2::SetLastUpdate(DateTime moment) {
 
 bool KestalSaveServiceWeb2::IsUploadUnconfirmed() {
     return Prefs().GetInt(UnconfirmedUploadKey) == 1;
+}
+
+void KestalSaveServiceWeb2::MarkUploadUnconfirmed() {
+    Prefs().SetInt(UnconfirmedUploadKey, 1);
+    Prefs().Flush();
 }
 
 DateTime KestalSaveServiceWeb2::LastTimeAskToRelink() {

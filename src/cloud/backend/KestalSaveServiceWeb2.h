@@ -45,6 +45,7 @@ public:
     void Login(std::shared_ptr<UserData> userMetaData, ConfirmLogin confirm, RenewToken needUpdateToken,
                std::function<void(const CallbackLoginData&)> onFinish) override;
     bool HasSave() const override { return _webData.has_value(); }
+    void Abandon() override { _isAbandoned = true; }
 
     /// Uploads, and takes in the developer update that the answer may carry. Without `checkSession` this device takes
     /// the session. A failure is reported once the player has closed the server-error panel.
@@ -55,6 +56,9 @@ public:
 
     /// Puts the mirror on disk.
     void SaveToPrefs();
+    /// Puts the mirror on disk together with the stamp of the service's copy that it now holds, so that the mirror
+    /// never looks older than what it holds, whatever comes of the uploads that follow.
+    void SaveToPrefs(DateTime asNewAs);
     /// Takes the mirror as the save. There is no save afterwards unless the mirror is readable and this account's.
     void LoadPrefs();
     /// The mirror; empty when there is no readable one.
@@ -68,6 +72,8 @@ public:
     static void SetLastUpdate(DateTime moment);
     /// An upload has gone out since then, which the service may have stored without its answer ever arriving.
     static bool IsUploadUnconfirmed();
+    /// Notes, before an upload of what the mirror holds goes out, that its answer may never arrive.
+    static void MarkUploadUnconfirmed();
     /// When the player was last asked to renew the Facebook token.
     static DateTime LastTimeAskToRelink();
     static void SetLastTimeAskToRelink(DateTime moment);
@@ -91,6 +97,7 @@ private:
     bool _isLogging = false;
     bool _isSaving = false;
     bool _isKeptOnDevice = false;
+    bool _isAbandoned = false;
 };
 
 /// The storage front's way to this backend.

@@ -74,6 +74,8 @@ bool Preferences::Flush() {
         if (!std::exchange(_isFailing, true)) {
             Log::Error("Cannot save to {}: {}", _file.native(), failure.what());
         }
+        // A connection opened while the file was read-only stays so, even once the file can be written again.
+        _store.reset();
         return false;
     }
     _isFailing = false;
@@ -111,12 +113,12 @@ void Preferences::ReadRows(std::string_view query) {
 
 void Preferences::SetAside(std::string_view reason) {
     _store.reset();
-    const std::string aside = Database::SetAside(_file);
+    _setAsideAs = Database::SetAside(_file);
     for (const auto& [key, value] : _values) {
         _changed.insert(key);
     }
-    Log::Warning("The saved game is damaged ({}). It was set aside as {}, and {} values were kept.", reason, aside,
-                 _values.size());
+    Log::Warning("The saved game is damaged ({}). It was set aside as {}, and {} values were kept.", reason,
+                 _setAsideAs, _values.size());
 }
 
 void Preferences::WriteChanges() {

@@ -33,8 +33,13 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
     /// Stores the changed keys in one transaction, which survives a kill from the moment this returns true.
-    /// A failure, such as a full disk, is logged and leaves the changes for the next flush.
+    /// A failure, such as a full disk or a file that has become read-only, is logged and leaves the changes for the
+    /// next flush, which opens the file afresh.
     bool Flush();
+    /// The last flush failed, so changes are held in memory only.
+    bool IsFailing() const { return _isFailing; }
+    /// Where a damaged store was set aside in this run; empty when none was.
+    const std::string& SetAsideAs() const { return _setAsideAs; }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -57,6 +62,7 @@ private:
     std::set<std::string> _changed;
     unsigned _commits = 0;
     bool _isFailing = false;
+    std::string _setAsideAs;
 };
 
 inline Preferences& Prefs() {

@@ -36,6 +36,9 @@ public:
 
     /// False after the login found the account deleted and no mirror of it on this device.
     virtual bool HasSave() const = 0;
+    /// The player has gone on without this login: from now on it writes nothing on the device and sends nothing more,
+    /// and it ends as a failure.
+    virtual void Abandon() = 0;
 };
 
 /// Provided for the run.

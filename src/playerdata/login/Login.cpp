@@ -19,6 +19,7 @@ struct DataBaseProxy::CloudLogin {
     std::shared_ptr<UserData> User;
     /// The account of a signed-in player who logs in again; empty for a first login.
     std::string SignedInAs;
+    int Number = 0;
     Action ItWasDeleted;
     LoginCallback CallBack;
 };
@@ -89,10 +90,22 @@ void DataBaseProxy::UpdateProxy(UserData newLogin, ConfirmLogin confirm, RenewTo
 
 void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, Action itWasDeleted,
                                  LoginCallback callBack) {
-    const CloudLogin login{Service<ICloudSaves>().CreateBackend(), _data, _data->UserId, std::move(itWasDeleted),
+    // The login weighs the mirror of a player who plays on from it, so it must hold their latest play.
+    if (_saveInstance) {
+        _saveInstance->SaveLocal();
+    }
+    const CloudLogin login{Service<ICloudSaves>().CreateBackend(),
+                           _data,
+                           _data->UserId,
+                           ++_loginNumber,
+                           std::move(itWasDeleted),
                            std::move(callBack)};
+    _loggingIn = login.Backend;
     login.Backend->Login(login.User, std::move(confirm), std::move(updateToken),
                          [this, login](const CallbackLoginData& report) {
+                             if (login.Number != _loginNumber) {
+                                 return;
+                             }
                              if (report.UserWasDeleted) {
                                  OnAccountDeleted(login);
                              } else if (report.Success) {
@@ -101,6 +114,14 @@ void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, A
                                  OnLoginFailed(login);
                              }
                          });
+}
+
+void DataBaseProxy::AbandonLogin() {
+    ++_loginNumber;
+    _data.reset();
+    if (const std::shared_ptr<ICloudBackend> backend = _loggingIn.lock(); backend && backend != _saveInstance) {
+        backend->Abandon();
+    }
 }
 
 void DataBaseProxy::OnLoggedIn(const CloudLogin& login, bool isNewUser) {

@@ -38,6 +38,8 @@ void SendPlayerOn() {
     Current->IsOver = true;
     EndAttempts();
     DataBaseProxy& storage = DataBaseProxy::Instance();
+    // A late answer would put the account's copy from before this play over it; the next login weighs the two.
+    storage.AbandonLogin();
     if (!storage.Backend()) {
         storage.PlayOnDevice(DataBaseProxy::SavedUser().UserId);
     }

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFile.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +73,28 @@ TEST_F(PreferencesTest, ADiskThatIsFullAtLaunchNeverCostsTheStore) {
     EXPECT_EQ(Prefs().GetInt("gems"), 5);
 }
 
+TEST_F(PreferencesTest, AStoreThatIsReadOnlyAtLaunchIsWrittenOnceItCanBeAgain) {
+    if (!ReadOnlyFile::IsPossible(Data.Path())) {
+        GTEST_SKIP() << "this system does not let the test make a file read-only";
+    }
+    Prefs().SetInt("gems", 5);
+    Running.reset();
+    {
+        const ReadOnlyFile readOnly(StoreFile);
+        Restart();
+        EXPECT_EQ(Prefs().GetInt("gems"), 5);
+        Prefs().SetInt("gems", 9);
+        EXPECT_FALSE(Prefs().Flush());
+        EXPECT_TRUE(Prefs().IsFailing());
+        EXPECT_FALSE(Prefs().Flush());
+        EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("readonly")));
+    }
+    EXPECT_TRUE(Prefs().Flush());
+    EXPECT_FALSE(Prefs().IsFailing());
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("gems"), 9);
+}
+
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesAWholeFlushAndEveryOneThatReturned) {
     Running.reset();
     for (int awaited : {1, 150, 450}) {
@@ -128,7 +151,9 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndWhatIsReadableKept) {
     WriteFileAtomically(StoreFile, damaged);
 
     Restart();
+    EXPECT_EQ(Prefs().SetAsideAs(), (Data / "preferences.db.damaged-1").native());
     Restart();
+    EXPECT_EQ(Prefs().SetAsideAs(), "");
     EXPECT_TRUE(Prefs().HasKey("100"));
     EXPECT_TRUE(Prefs().HasKey("399"));
 

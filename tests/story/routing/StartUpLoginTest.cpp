@@ -1,5 +1,6 @@
 #include "story/routing/StartUpLogin.h"
 
+#include "cloud/backend/KestalSaveServiceWeb2.h"
 #include "engine/core/GameTime.h"
 #include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
@@ -165,6 +166,61 @@ TEST_F(HungServiceTest, ThePanelComesAfterThirtySecondsOfTryingAndTheLateAnswerC
     Wait(2);
     EXPECT_EQ(ActiveScene(), SceneName::MainMenu);
     Logged.TakeErrors();
+}
+
+/// Against the real save service, whose answers to lookups may be held back.
+class LateAnswerTest : public HungServiceTest {
+protected:
+    static constexpr const char* LookupPath = "find-user/";
+
+    LateAnswerTest() { Answer(); }
+
+    void Answer() {
+        Server.Handle(SaveServicePath, [this](const ServerRequest& request) {
+            return Saves.Answer(request, request.PathAfter(SaveServicePath).value());
+        });
+    }
+    void HoldBackLookups() {
+        Server.Handle(LookupPath, [this](const ServerRequest& request) {
+            return Server.Stalled(Saves.Answer(request, request.PathAfter(SaveServicePath).value()).Body);
+        });
+    }
+    static int Gems() { return DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, -1); }
+
+    TempFolder Shared;
+    LocalSaveService Saves{Shared / "accounts.db", TestServer::ServiceSecret, *Clock};
+};
+
+TEST_F(LateAnswerTest, ALoginThatSucceedsAfterThePlayerWasSentOnLeavesTheirPlayForTheNext) {
+    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
+    UntilScene(SceneName::SelectStory);
+    ASSERT_TRUE(DataBaseProxy::Instance().IsLogin());
+    DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, 40);
+    DataBaseProxy::Instance().Save(nullptr);
+    Wait(1);
+    Quit();
+
+    HoldBackLookups();
+    Launch();
+    Until("CloseServerError");
+    Logged.TakeErrors();
+    Tap("CloseServerError");
+    UntilScene(SceneName::MainMenu);
+    DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, 41);
+    DataBaseProxy::Instance().SaveLocal();
+
+    Answer();
+    Server.Resume();
+    Wait(3);
+    EXPECT_EQ(Gems(), 41);
+    EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(KestalSaveServiceWeb2::GetPrefsSaves().value().IntData.at(SaveKeys::HardCurrency), 41);
+    Logged.TakeErrors();
+
+    Quit();
+    Launch();
+    Until([] { return DataBaseProxy::Instance().IsLogin() && DataBaseProxy::Instance().Backend(); }, "the login");
+    EXPECT_EQ(Gems(), 41);
 }
 
 } // namespace

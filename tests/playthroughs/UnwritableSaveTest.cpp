@@ -1,0 +1,74 @@
+#include "engine/io/Files.h"
+#include "framework/SceneIndex.h"
+#include "support/ReadOnlyFile.h"
+#include "support/ShopFixture.h"
+#include "support/StoryReader.h"
+
+namespace dusk {
+namespace {
+
+/// A reader whose device stops keeping the saved game.
+class UnwritableSaveTest : public ShopFixture {
+protected:
+    const std::filesystem::path SaveFile = Data / "preferences.db";
+
+    void RestartIntoStory() {
+        Launch();
+        UntilScene(SceneName::MainMenu);
+        TapWhenReady("Play");
+        Reader.UntilStory();
+    }
+
+    StoryReader Reader{*this};
+};
+
+TEST_F(UnwritableSaveTest, AReadOnlySaveIsToldOnceAndWhatIsReadMeanwhileIsKeptOnceItCanBeWritten) {
+    if (!ReadOnlyFile::IsPossible(Data.Path())) {
+        GTEST_SKIP() << "this system does not let the test make a file read-only";
+    }
+    Reader.BeginAsNewPlayer();
+    Reader.ReadLines(2);
+    Quit();
+
+    ProgressData position;
+    {
+        const ReadOnlyFile readOnly(SaveFile);
+        RestartIntoStory();
+        Until("CloseCannotSave");
+        EXPECT_THAT(Logged.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+        Tap("CloseCannotSave");
+        Reader.ReadLines(4);
+        SetFocus(false);
+        Wait(5);
+        SetFocus(true);
+        EXPECT_FALSE(IsShown("CloseCannotSave")) << "the player is told once in a run";
+        position = StoryReader::Position();
+    }
+    Wait(5);
+    Kill();
+    RestartIntoStory();
+    EXPECT_EQ(StoryReader::Position(), position);
+    EXPECT_FALSE(IsShown("CloseCannotSave"));
+}
+
+TEST_F(UnwritableSaveTest, ADamagedSaveThatWasSetAsideIsToldOnce) {
+    LaunchToMenu();
+    Quit();
+    WriteFileAtomically(SaveFile, "This was never a saved game.");
+    Launch();
+    TapWhenReady("Accept");
+    Until("CloseSetAside");
+    TapWhenReady("CloseSetAside");
+    UntilScene(SceneName::SelectStory);
+    EXPECT_TRUE(std::filesystem::exists(Data / "preferences.db.damaged-1"));
+    Scenes().Load(SceneName::SelectStory);
+    Wait(1);
+    EXPECT_FALSE(IsShown("CloseSetAside"));
+    Quit();
+    Launch();
+    Wait(3);
+    EXPECT_FALSE(IsShown("CloseSetAside")) << "a store that was set aside once is sound";
+}
+
+} // namespace
+} // namespace dusk
