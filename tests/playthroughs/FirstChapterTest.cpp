@@ -9,14 +9,6 @@ namespace {
 
 class FirstChapterTest : public GameFixture {
 protected:
-    /// The menu opens on the story that was read last.
-    void RestartIntoStory() {
-        Launch();
-        UntilScene(SceneName::MainMenu);
-        TapWhenReady("Play");
-        Reader.UntilStory();
-    }
-
     StoryReader Reader{*this};
 };
 
@@ -27,7 +19,7 @@ TEST_F(FirstChapterTest, ANewPlayerReadsItToTheEndAndARestartLosesNoLine) {
     Reader.ReadLines(12);
     const ProgressData position = StoryReader::Position();
     const std::string line = Reader.UntilLine();
-    RestartIntoStory();
+    Reader.RestartIntoStory();
     EXPECT_EQ(StoryReader::Position(), position);
     EXPECT_EQ(Reader.UntilLine(), line);
 

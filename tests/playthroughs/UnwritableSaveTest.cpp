@@ -12,13 +12,6 @@ class UnwritableSaveTest : public ShopFixture {
 protected:
     const std::filesystem::path SaveFile = Data / "preferences.db";
 
-    void RestartIntoStory() {
-        Launch();
-        UntilScene(SceneName::MainMenu);
-        TapWhenReady("Play");
-        Reader.UntilStory();
-    }
-
     StoryReader Reader{*this};
 };
 
@@ -33,7 +26,7 @@ TEST_F(UnwritableSaveTest, AReadOnlySaveIsToldOnceAndWhatIsReadMeanwhileIsKeptOn
     ProgressData position;
     {
         const ReadOnlyFile readOnly(SaveFile);
-        RestartIntoStory();
+        Reader.RestartIntoStory();
         Until("CloseCannotSave");
         EXPECT_THAT(Logged.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
         Tap("CloseCannotSave");
@@ -46,7 +39,7 @@ TEST_F(UnwritableSaveTest, AReadOnlySaveIsToldOnceAndWhatIsReadMeanwhileIsKeptOn
     }
     Wait(5);
     Kill();
-    RestartIntoStory();
+    Reader.RestartIntoStory();
     EXPECT_EQ(StoryReader::Position(), position);
     EXPECT_FALSE(IsShown("CloseCannotSave"));
 }

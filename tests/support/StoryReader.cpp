@@ -27,6 +27,13 @@ void StoryReader::BeginAsNewPlayer(std::string_view card, Look look) {
     UntilStory(look);
 }
 
+void StoryReader::RestartIntoStory() {
+    _driver.Launch();
+    _driver.UntilScene(SceneName::MainMenu);
+    _driver.TapWhenReady("Play");
+    UntilStory();
+}
+
 void StoryReader::UntilStory(Look look) {
     const auto isInStory = [] {
         return Scenes().Active().Index == SceneIndex::FirstStory + StoryIndexOf(DataHandler::RuntimeStoryId());

@@ -26,6 +26,8 @@ public:
     void BeginAsNewPlayer(std::string_view card = "Story1", Look look = Look::First);
     /// Goes from a request for a story to its scene.
     void UntilStory(Look look = Look::First);
+    /// Launches a returning player and reads on from the main menu, which opens on the story that was read last.
+    void RestartIntoStory();
 
     /// Waits until the saved line stands on screen in the player's language, and gives its text.
     std::string UntilLine();
