@@ -47,8 +47,17 @@ void DataBaseProxy::PlayOnDevice(const std::string& userId) {
     if (_saveInstance) {
         _saveInstance->SaveLocal();
     }
+    OpenDeviceCopy(userId);
+}
+
+std::string DataBaseProxy::DeviceCopyOwner() const {
+    return _saveInstance && _saveInstance == _deviceCopy.lock() ? _saveInstance->GetUserId() : std::string();
+}
+
+void DataBaseProxy::OpenDeviceCopy(const std::string& userId) {
     ICloudSaves* cloud = FindService<ICloudSaves>();
     _saveInstance = cloud && !userId.empty() ? cloud->KeptOnDevice(userId) : nullptr;
+    _deviceCopy = _saveInstance;
     if (!_saveInstance) {
         SetPrefsSave();
     }

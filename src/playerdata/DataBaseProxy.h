@@ -37,6 +37,8 @@ public:
     /// For a signed-in player who cannot log in: their own latest copy of the account's save becomes the backend, and
     /// what they do is kept on the device until a login succeeds. Without a readable copy, the local backend.
     void PlayOnDevice(const std::string& userId);
+    /// The account whose copy on the device the player plays on; empty when they play on no such copy.
+    std::string DeviceCopyOwner() const;
 
     int GetInt(const std::string& id, int defaultValue) const;
     std::string GetString(const std::string& id, const std::string& defaultValue) const;
@@ -91,6 +93,8 @@ private:
     void OnLoggedIn(const CloudLogin& login, bool isNewUser);
     void OnAccountDeleted(const CloudLogin& login);
     void OnLoginFailed(const CloudLogin& login);
+    /// Makes the mirror of that account, as it is on disk, the backend; the local one without a readable mirror.
+    void OpenDeviceCopy(const std::string& userId);
 
     /// The stories whose progress a migration copies.
     std::vector<Asset<ContentGraph>> _graphs;
@@ -99,6 +103,8 @@ private:
     /// The cloud login in flight, and the number of the latest; a login whose number is not the latest is abandoned.
     std::weak_ptr<ICloudBackend> _loggingIn;
     int _loginNumber = 0;
+    /// The latest copy of an account's save on the device that was made the backend.
+    std::weak_ptr<IDataBaseSavable> _deviceCopy;
 
     BOOST_DESCRIBE_CLASS(DataBaseProxy, (), (), (), (_graphs))
 };

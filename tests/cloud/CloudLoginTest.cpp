@@ -2,6 +2,7 @@
 #include "engine/core/DateTimeText.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "panels/errors/CanvasErrorServer.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/accounts/TestToken.h"
 
@@ -19,6 +20,40 @@ protected:
     }
     int StoredGems() { return StoredSave().IntData[SaveKeys::HardCurrency]; }
 
+    /// Leaves the player on `phone` playing on from their copy with 11 gems, after a failed login at start, while the
+    /// account holds the 20 gems that the tablet uploaded since. The scene saves as the game's scenes do, and shows
+    /// the server-error panel, on which a login whose last upload failed waits.
+    void PlayOnAnOlderCopy(const std::string& phone) {
+        LaunchOn(phone);
+        SignInWithGems(10);
+        Clock->Advance(1min);
+        LaunchOn("tablet");
+        SignInWithGems(20);
+
+        Clock->Advance(1min);
+        LaunchOn(phone);
+        LoadScene(R"([
+            {"name": "Services", "components": {"MonoDI": {}, "WaitRoutineSystem": {}, "DataHandler": {}}},
+            {"name": "Error", "components": {"CanvasErrorServer": {"root": "Root"}}, "children": [{"name": "Root"}]}])",
+                  {"StartUp", 0});
+        Server.On(LookupPath, {{503}});
+        ASSERT_EQ(LogIn(DataBaseProxy::SavedUser()), LoginEnd::Failed);
+        ASSERT_EQ(Gems(), 10);
+        SetGems(11);
+        Heal();
+    }
+
+    /// Starts the retry of the saved login that a failed one is followed by; `confirm` answers for the account.
+    std::optional<bool>& RetryLogin(ConfirmLogin confirm) {
+        _loginEnd.reset();
+        DataBaseProxy::Instance().ClearLoginFroRetry();
+        DataBaseProxy::Instance().Login(DataBaseProxy::SavedUser(), std::move(confirm), nullptr, nullptr,
+                                        [this](bool isSuccess) { _loginEnd = isSuccess; });
+        return _loginEnd;
+    }
+
+    static int MirroredGems() { return Backend::GetPrefsSaves().value().IntData.at(SaveKeys::HardCurrency); }
+
     /// Makes the service's accounts look like old ones that are not linked to a social id.
     void HideSocialIds() {
         Server.Handle(LookupPath, [this](const ServerRequest& request) {
@@ -27,6 +62,9 @@ protected:
             return ServerAnswer{.Body = DumpJson(account)};
         });
     }
+
+private:
+    std::optional<bool> _loginEnd;
 };
 
 TEST_F(CloudLoginTest, ProgressFollowsThePlayerFromDeviceToDevice) {
@@ -181,6 +219,55 @@ TEST_F(CloudLoginTest, PlayOnTheAccountsCopyAfterALoginFailedAtItsLastStepReache
         EXPECT_EQ(StoredGems(), gems) << path;
         Accounts().Execute("DELETE FROM accounts");
     }
+}
+
+// The login puts the account's newer copy in the mirror, and its last upload fails while the player's older copy goes
+// on saving. Whether the player closes the server-error panel or is sent on without the login, the older copy must not
+// end up in the mirror under the newer copy's stamp, from where the next login would upload it over the tablet's play.
+TEST_F(CloudLoginTest, ALoginThatFailsAfterTakingTheAccountsNewerCopyLeavesItInTheMirror) {
+    for (const bool isAbandoned : {false, true}) {
+        const std::string phone = isAbandoned ? "abandoning" : "phone";
+        PlayOnAnOlderCopy(phone);
+        Server.On(UploadPath, {{500}});
+        const std::optional<bool>& loginEnd = RetryLogin([](const auto& answer) { answer(true); });
+        RunUntil([] { return Find("Error/Root").IsActiveSelf(); });
+        RunFor(10);
+        EXPECT_EQ(MirroredGems(), 20) << phone;
+
+        if (isAbandoned) {
+            DataBaseProxy::Instance().AbandonLogin();
+        } else {
+            CanvasErrorServer::Instance->OnClose();
+            RunUntil([&] { return loginEnd.has_value(); });
+            EXPECT_FALSE(*loginEnd);
+        }
+        Logged.TakeErrors();
+        EXPECT_EQ(Gems(), 20) << phone;
+        RunFor(5);
+        EXPECT_EQ(MirroredGems(), 20) << phone;
+
+        Heal();
+        ASSERT_EQ(Resume(phone), LoginEnd::LoggedIn) << phone;
+        EXPECT_EQ(Gems(), 20) << phone;
+        EXPECT_EQ(StoredGems(), 20) << phone;
+        Accounts().Execute("DELETE FROM accounts");
+    }
+}
+
+TEST_F(CloudLoginTest, ALoginThatFailsBeforeWritingTheMirrorKeepsThePlayBeforeAndDuringIt) {
+    PlayOnAnOlderCopy("phone");
+    std::function<void(bool)> answer;
+    const std::optional<bool>& loginEnd = RetryLogin([&](auto given) { answer = given; });
+    RunUntil([&] { return answer != nullptr; });
+    SetGems(12);
+    RunFor(5);
+
+    answer(false);
+    RunUntil([&] { return loginEnd.has_value(); });
+    EXPECT_FALSE(*loginEnd);
+    EXPECT_EQ(Gems(), 12);
+    EXPECT_EQ(MirroredGems(), 12);
+    EXPECT_EQ(StoredGems(), 20);
 }
 
 TEST_F(CloudLoginTest, ARefusedConfirmationLeavesTheAccountAlone) {

@@ -25,6 +25,7 @@ public:
     void Close() override {}
     bool HasSave() const override { return !Values.empty(); }
     void Abandon() override {}
+    bool HasWrittenMirror() const override { return false; }
 
     void SaveLocal() override { ++LocalSaves; }
     void Save(SaveCallback callBack) override {

@@ -42,6 +42,7 @@ CloudLogin::CloudLogin(std::shared_ptr<KestalSaveServiceWeb2> backend, ConfirmLo
 
 Routine CloudLogin::Run(CloudLogin login, std::function<void(const CallbackLoginData&)> onFinish) {
     login._backend->_isLogging = true;
+    login._backend->OwnMirror();
     login._user->LastUpdate = Backend::LastUpdate();
     login.SetUserId(login._user->UserId);
 
@@ -52,6 +53,7 @@ Routine CloudLogin::Run(CloudLogin login, std::function<void(const CallbackLogin
         Log::Error("{}", Log::Describe(failure));
     }
     login._backend->_isLogging = false;
+    login._backend->ReleaseMirror();
     CallIfSet(onFinish, report);
 }
 

@@ -212,14 +212,29 @@ void KestalSaveServiceWeb2::ForgetUnclearedUpdate() {
     }
 }
 
+// A device copy holds what the player had before the login began, which must not overwrite what the login puts in
+// the mirror, nor take that copy's stamp.
 void KestalSaveServiceWeb2::SaveToPrefs() {
     if (_isAbandoned) {
         return;
     }
-    if (_webData) {
+    if (_webData && !(_isKeptOnDevice && IsMirrorOwnedElsewhere())) {
         Prefs().SetString(SaveId, ToJsonText(*_webData));
+        _hasWrittenMirror = true;
     }
     Prefs().Flush();
+}
+
+// An abandoned login that ends late must not end the ownership of the one that followed it.
+void KestalSaveServiceWeb2::ReleaseMirror() {
+    if (_mirrorOwner->lock().get() == this) {
+        _mirrorOwner->reset();
+    }
+}
+
+bool KestalSaveServiceWeb2::IsMirrorOwnedElsewhere() const {
+    const std::shared_ptr<const KestalSaveServiceWeb2> owner = _mirrorOwner->lock();
+    return owner && owner.get() != this && !owner->_isAbandoned;
 }
 
 void KestalSaveServiceWeb2::SaveToPrefs(DateTime asNewAs) {

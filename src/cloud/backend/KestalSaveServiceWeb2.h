@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/client/RequestResult.h"
+#include "engine/core/RunContext.h"
 #include "engine/routines/Routine.h"
 #include "playerdata/login/CloudSaves.h"
 
@@ -30,7 +31,8 @@ public:
     void SetBool(const std::string& id, bool value) override { Data().BoolData[id] = value; }
     bool GetBool(const std::string& id, bool defaultValue) const override;
 
-    /// The mirror of that account as a backend that is kept on this device; null without a readable one.
+    /// The mirror of that account as a backend that is kept on this device; null without a readable one. While a
+    /// login runs, the mirror is that login's, and such a backend leaves it as it is.
     static std::shared_ptr<KestalSaveServiceWeb2> KeptOnDevice(const std::string& userId);
 
     /// During an upload this only writes the mirror, and `callBack` is never called. A backend that is kept on the
@@ -46,6 +48,7 @@ public:
                std::function<void(const CallbackLoginData&)> onFinish) override;
     bool HasSave() const override { return _webData.has_value(); }
     void Abandon() override { _isAbandoned = true; }
+    bool HasWrittenMirror() const override { return _hasWrittenMirror; }
 
     /// Uploads, and takes in the developer update that the answer may carry. Without `checkSession` this device takes
     /// the session. A failure is reported once the player has closed the server-error panel.
@@ -81,6 +84,12 @@ public:
 private:
     friend class CloudLogin;
 
+    /// Makes the mirror this login's until it ends or is abandoned.
+    void OwnMirror() { *_mirrorOwner = weak_from_this(); }
+    void ReleaseMirror();
+    /// Another backend's login, which is still going on, owns the mirror.
+    bool IsMirrorOwnedElsewhere() const;
+
     UserDataInfoWeb& Data() { return _webData ? *_webData : _webData.emplace(); }
     void OnUploaded(const IResultByGetById& answer, const SaveCallback& callBack);
     void Apply(const UserDataInfoWeb& developerUpdate);
@@ -98,6 +107,8 @@ private:
     bool _isSaving = false;
     bool _isKeptOnDevice = false;
     bool _isAbandoned = false;
+    bool _hasWrittenMirror = false;
+    static inline RunWide<std::weak_ptr<const KestalSaveServiceWeb2>> _mirrorOwner;
 };
 
 /// The storage front's way to this backend.

@@ -39,6 +39,8 @@ public:
     /// The player has gone on without this login: from now on it writes nothing on the device and sends nothing more,
     /// and it ends as a failure.
     virtual void Abandon() = 0;
+    /// This login has put a save in the mirror, which the player then goes on from if the login fails.
+    virtual bool HasWrittenMirror() const = 0;
 };
 
 /// Provided for the run.

@@ -17,7 +17,8 @@ using LoginProvider = UserData::LoginProvider;
 struct DataBaseProxy::CloudLogin {
     std::shared_ptr<ICloudBackend> Backend;
     std::shared_ptr<UserData> User;
-    /// The account of a signed-in player who logs in again; empty for a first login.
+    /// The account of a signed-in player who logs in again, or who plays on from their copy on the device and signs
+    /// in; empty otherwise.
     std::string SignedInAs;
     int Number = 0;
     Action ItWasDeleted;
@@ -96,7 +97,7 @@ void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, A
     }
     const CloudLogin login{Service<ICloudSaves>().CreateBackend(),
                            _data,
-                           _data->UserId,
+                           _data->UserId.empty() ? DeviceCopyOwner() : _data->UserId,
                            ++_loginNumber,
                            std::move(itWasDeleted),
                            std::move(callBack)};
@@ -119,8 +120,14 @@ void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, A
 void DataBaseProxy::AbandonLogin() {
     ++_loginNumber;
     _data.reset();
-    if (const std::shared_ptr<ICloudBackend> backend = _loggingIn.lock(); backend && backend != _saveInstance) {
-        backend->Abandon();
+    const std::shared_ptr<ICloudBackend> backend = _loggingIn.lock();
+    if (!backend || backend == _saveInstance) {
+        return;
+    }
+    backend->Abandon();
+    // The copy played on meanwhile is older than what the login put in the mirror, and would overwrite it.
+    if (backend->HasWrittenMirror()) {
+        OpenDeviceCopy(backend->GetUserId());
     }
 }
 
@@ -149,11 +156,14 @@ void DataBaseProxy::OnAccountDeleted(const CloudLogin& login) {
 }
 
 // The local store holds what the player had before signing in, and the next login would put the account's copy over
-// whatever was done there. So a signed-in player goes on from their own copy instead.
+// whatever was done there. So a signed-in player goes on from their own copy instead: from what the login put in the
+// mirror, which is newer than what was played during the login, and otherwise from their latest play.
 void DataBaseProxy::OnLoginFailed(const CloudLogin& login) {
     login.User->LoginType = LoginProvider::None;
     if (login.SignedInAs.empty()) {
         SetPrefsSave();
+    } else if (login.Backend->HasWrittenMirror()) {
+        OpenDeviceCopy(login.SignedInAs);
     } else {
         PlayOnDevice(login.SignedInAs);
     }

@@ -132,8 +132,9 @@ bool Settings::HasLoginMovedThePlayer() const {
 void Settings::FailToLogin() {
     UpdateViewForLogin();
     _backBlock->SetActive(false);
-    // What a logged-in player wrote to the local backend would be gone at the next start.
-    if (DataBaseProxy& saves = DataBaseProxy::Instance(); !saves.IsLogin()) {
+    // What a logged-in player wrote to the local backend would be gone at the next start. A player who plays on from
+    // their copy on the device keeps it, as the next login weighs it.
+    if (DataBaseProxy& saves = DataBaseProxy::Instance(); !saves.IsLogin() && saves.DeviceCopyOwner().empty()) {
         saves.SetPrefsSave();
     }
     ShowBriefly(_messageError, _errorTimer);
