@@ -82,5 +82,29 @@ TEST_F(SaveOutageTest, ASignInFromTheSettingsAfterAFailedLoginKeepsWhatWasDoneOn
     EXPECT_THAT(Account().StringData.at(Story), testing::HasSubstr("after"));
 }
 
+TEST_F(SaveOutageTest, AFailedSignInFromTheSettingsAfterAFailedLoginKeepsPlayingOnTheDevice) {
+    Launch();
+    SetServiceDown(true);
+    TapWhenReady("CloseServerError");
+    UntilScene("MainMenu");
+    DataHandler::SetSave(Story, {"c1", "c1s0", "after"});
+
+    for (const char* button : {"OpenSettings", "SignInFacebook", "Ada"}) {
+        TapWhenReady(button);
+    }
+    Wait(5);
+    Logged.TakeErrors();
+    ASSERT_FALSE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(DataHandler::GetSave(Story).CurrentSentence, "after");
+    DataHandler::SetSave(Story, {"c1", "c1s0", "later"});
+    Wait(5);
+
+    SetServiceDown(false);
+    LaunchToMenu();
+    EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(DataHandler::GetSave(Story).CurrentSentence, "later");
+    EXPECT_THAT(Account().StringData.at(Story), testing::HasSubstr("later"));
+}
+
 } // namespace
 } // namespace dusk
