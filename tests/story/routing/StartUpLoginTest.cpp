@@ -174,6 +174,8 @@ protected:
     static constexpr const char* LookupPath = "find-user/";
 
     LateAnswerTest() { Answer(); }
+    /// The game quits while the service that answers it is still there.
+    ~LateAnswerTest() override { Quit(); }
 
     void Answer() {
         Server.Handle(SaveServicePath, [this](const ServerRequest& request) {
