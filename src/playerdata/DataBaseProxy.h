@@ -100,9 +100,8 @@ private:
     std::vector<Asset<ContentGraph>> _graphs;
     std::shared_ptr<IDataBaseSavable> _saveInstance;
     std::shared_ptr<UserData> _data;
-    /// The cloud login in flight, and the number of the latest; a login whose number is not the latest is abandoned.
+    /// The cloud login in flight. Only its report counts: one that is not, was abandoned or replaced.
     std::weak_ptr<ICloudBackend> _loggingIn;
-    int _loginNumber = 0;
     /// The latest copy of an account's save on the device that was made the backend.
     std::weak_ptr<IDataBaseSavable> _deviceCopy;
 

@@ -26,7 +26,7 @@ bool IsStartUpScene() {
 /// closing the game now would lose it.
 void TellOfDeviceTrouble() {
     if (!Prefs().SetAsideAs().empty()) {
-        CanvasSaveWarning::Tell(SaveTrouble::SetAside);
+        CanvasSaveWarning::Tell(Prefs().KeptWhenSetAside() > 0 ? SaveTrouble::SetAside : SaveTrouble::NothingRecovered);
     }
     if (Prefs().IsFailing()) {
         CanvasSaveWarning::Tell(SaveTrouble::CannotSave);
@@ -102,6 +102,8 @@ void DataHandler::UploadOnFocusLoss() {
     DataBaseProxy::Instance().Save(onSaved, /*canBeInvalid=*/true);
 }
 
+// Only a save that was meant to reach the account and found no service tells of the server. One that another device
+// turned away, or that is kept on the device by design, has its own words or was told already.
 void DataHandler::OnSave(const ISaveResult& result) {
     if (result.IsWrongDevice) {
         if (CanvasErrorDevice::Instatance) {
@@ -109,12 +111,13 @@ void DataHandler::OnSave(const ISaveResult& result) {
         } else {
             Log::Error("Wrong device!");
         }
+        return;
     }
     if (result.IsSuccess) {
         if (result.IsUpdatedFromDev) {
             CanvasErrorUpdateByDev::ForceToShow();
         }
-    } else if (Device().IsNetworkReachable()) {
+    } else if (!result.IsKeptOnDevice && Device().IsNetworkReachable()) {
         CanvasErrorServer::ShowError(nullptr);
     }
 }

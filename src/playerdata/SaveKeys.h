@@ -64,4 +64,24 @@ inline std::string WornHair(const std::string& storyId) {
     return storyId + "_Hair";
 }
 
+// The cloud save's mirror on this device and what is known of its uploads, in the preferences store.
+
+/// The JSON text of the save of the account last logged in.
+inline constexpr const char* CloudMirror = "AllSavesWithKestalService";
+/// The service's `updated_at` of the copy that the mirror was last known to match, as general date and time text.
+inline constexpr const char* CloudStamp = "UpdateTime_Kestal";
+/// When the player was last asked to renew the Facebook token, in the same form.
+inline constexpr const char* LastRelinkAsk = "LastTimeAskToRelink";
+/// 1 from the moment an upload goes out until an answer to an upload arrives; otherwise 0 or absent.
+inline constexpr const char* IsUploadUnconfirmed = "IsUploadUnconfirmed";
+/// The JSON text of the developer update that was taken in and not yet cleared on the service, with the account's
+/// id in `_id`; empty or absent when there is none.
+inline constexpr const char* UnclearedDeveloperUpdate = "UnclearedDeveloperUpdate";
+
+// Inside the cloud save, where the service does not read it.
+
+/// An int that the device raises in the save, and in its mirror, before each upload, so that an older upload of this
+/// device is told from a later one whenever the service stores it.
+inline constexpr const char* UploadNumber = "UploadNumber";
+
 } // namespace dusk::SaveKeys

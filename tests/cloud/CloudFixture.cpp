@@ -10,7 +10,7 @@ namespace dusk {
 
 CloudFixture::CloudFixture()
     : Ada{.LoginType = UserData::LoginProvider::Facebook, .Token = IssueTestToken("facebook", "ada")},
-      Saves(Data / "accounts.db", TestServer::ServiceSecret, *Clock) {
+      Saves(Data / "accounts.db", TestServer::ServiceSecret, ServiceTime) {
     Heal();
     LaunchOn("phone");
 }

@@ -6,7 +6,22 @@
 #include "support/EngineFixture.h"
 #include "support/TestServer.h"
 
+#include <atomic>
+
 namespace dusk {
+
+/// The save service's clock: the device's, and as far ahead of it as a test sets.
+class ServiceClock final : public IWallClock {
+public:
+    explicit ServiceClock(const IWallClock& device) : _device(device) {}
+
+    DateTime Now() const override { return _device.Now() + Ahead.load(); }
+
+    std::atomic<TimeSpan> Ahead{};
+
+private:
+    const IWallClock& _device;
+};
 
 /// Games with the cloud backend and the stand-ins, against the real local save service. The service stands behind a
 /// `TestServer`, so a test sees every request and can make any path misbehave.
@@ -45,6 +60,7 @@ protected:
     UserDataInfoWeb StoredSave();
 
     const UserData Ada;
+    ServiceClock ServiceTime{*Clock};
     LocalSaveService Saves;
     TestServer Server;
 };

@@ -6,6 +6,9 @@
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/accounts/TestToken.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace dusk {
 namespace {
 
@@ -96,7 +99,8 @@ TEST_F(CloudLoginTest, TheServersCopyWinsOnlyWhenItIsOverTwoSecondsNewer) {
         LaunchOn(std::to_string(expected));
         SignInWithGems(10);
         SetGems(11);
-        Accounts().Execute("UPDATE accounts SET updated_at = ?", ToRoundTripText(Backend::LastUpdate() + lead));
+        Accounts().Execute("UPDATE accounts SET updated_at = ?, current_device_id = 'tablet'",
+                           ToRoundTripText(Backend::LastUpdate() + lead));
 
         ASSERT_EQ(Resume(Phone->Id), LoginEnd::LoggedIn);
         EXPECT_EQ(Gems(), expected);
@@ -348,6 +352,165 @@ TEST_F(CloudLoginTest, AnUnlinkedFacebookAccountIsAskedForATokenEveryFiveDays) {
     LaunchOn("phone");
     LogIn({"facebook-ada", UserData::LoginProvider::Google, fresh}, renew);
     EXPECT_EQ(asked, 2);
+}
+
+/// Holds the first upload that reaches it, stores it only once let go, and lets every later one through.
+class LateUpload {
+public:
+    explicit LateUpload(LoopbackServer::Handler service) : _service(std::move(service)) {}
+    ~LateUpload() { Land(); }
+
+    ServerAnswer operator()(const ServerRequest& request) {
+        if (_held->IsTaken.exchange(true)) {
+            return _service(request);
+        }
+        {
+            std::unique_lock lock(_held->Lock);
+            _held->Landing.wait(lock, [held = _held] { return held->MayLand; });
+        }
+        ServerAnswer answer = _service(request);
+        _held->HasLanded = true;
+        return answer;
+    }
+    bool IsHeld() const { return _held->IsTaken; }
+    void Land() {
+        {
+            const std::scoped_lock lock(_held->Lock);
+            _held->MayLand = true;
+        }
+        _held->Landing.notify_all();
+    }
+    bool HasLanded() const { return _held->HasLanded; }
+
+private:
+    struct Held {
+        std::mutex Lock;
+        std::condition_variable Landing;
+        bool MayLand = false;
+        std::atomic<bool> IsTaken = false;
+        std::atomic<bool> HasLanded = false;
+    };
+
+    LoopbackServer::Handler _service;
+    std::shared_ptr<Held> _held = std::make_shared<Held>();
+};
+
+TEST_F(CloudLoginTest, AnOlderUploadThatTheServiceStoresLateNeverWinsOverALaterOne) {
+    SignInWithGems(10);
+    auto late = std::make_shared<LateUpload>([this](const ServerRequest& request) { return AskService(request); });
+    Server.Handle(UploadPath, [late](const ServerRequest& request) { return (*late)(request); });
+    SetGems(11);
+    DataBaseProxy::Instance().Save(nullptr);
+    RunUntil([&] { return late->IsHeld(); });
+
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    SetGems(32);
+    ASSERT_TRUE(Upload().IsSuccess);
+    ASSERT_EQ(StoredGems(), 32);
+    Clock->Advance(1min);
+    late->Land();
+    RunUntil([&] { return late->HasLanded(); });
+    ASSERT_EQ(StoredGems(), 11);
+
+    Heal();
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 32);
+    EXPECT_EQ(StoredGems(), 32);
+}
+
+// A service whose clock ran a day ahead stamped the phone's upload with a time that has not yet come when the tablet
+// takes over and writes.
+TEST_F(CloudLoginTest, AStampFromAServiceClockThatRanAheadDoesNotMakeTheMirrorNewer) {
+    SignInWithGems(10);
+    ServiceTime.Ahead = std::chrono::duration_cast<TimeSpan>(24h);
+    SetGems(11);
+    ASSERT_TRUE(Upload().IsSuccess);
+    ServiceTime.Ahead = TimeSpan();
+
+    Clock->Advance(1min);
+    LaunchOn("tablet");
+    ASSERT_EQ(LogIn(Ada), LoginEnd::LoggedIn);
+    SetGems(40);
+    ASSERT_TRUE(Upload().IsSuccess);
+
+    Clock->Advance(1min);
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(StoredGems(), 40);
+    ASSERT_EQ(Resume("tablet"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 40);
+}
+
+// The login uploads the mirror, which the service stores, but the answer is lost and the login fails. What the player
+// then does on the mirror must still win, also with a mirror from before uploads were numbered.
+TEST_F(CloudLoginTest, ALoginsUploadWhoseAnswerWasLostStillLosesToThePlayAfterIt) {
+    for (const bool isNumbered : {true, false}) {
+        const std::string phone = isNumbered ? "phone" : "older-phone";
+        LaunchOn(phone);
+        SignInWithGems(10);
+        SetGems(11);
+        if (!isNumbered) {
+            UserDataInfoWeb mirror = Backend::GetPrefsSaves().value();
+            mirror.IntData.erase(SaveKeys::UploadNumber);
+            Prefs().SetString(Backend::SaveId, ToJsonText(mirror));
+        }
+        Clock->Advance(1min);
+        Server.Handle(UploadPath,
+                      [this](const ServerRequest& request) { return TestServer::Cut(AskService(request).Body); });
+        ASSERT_EQ(Resume(phone), LoginEnd::Failed) << phone;
+        Logged.TakeErrors();
+        ASSERT_EQ(StoredGems(), 11) << phone;
+        SetGems(12);
+
+        Heal();
+        Clock->Advance(1min);
+        ASSERT_EQ(Resume(phone), LoginEnd::LoggedIn) << phone;
+        EXPECT_EQ(Gems(), 12) << phone;
+        EXPECT_EQ(StoredGems(), 12) << phone;
+        Accounts().Execute("DELETE FROM accounts");
+    }
+}
+
+// The player is sent on while the login waits: for the account's answer to its last upload, which brings a developer
+// update, or for the confirmation, after which it would write the account's copy into the mirror. Neither may stamp or
+// write the mirror that the player goes on from.
+TEST_F(CloudLoginTest, AnAbandonedLoginsLateStepsLeaveTheMirrorAlone) {
+    for (const bool waitsForTheUpload : {true, false}) {
+        const std::string phone = waitsForTheUpload ? "phone" : "confirming-phone";
+        PlayOnAnOlderCopy(phone);
+        Logged.TakeErrors();
+        Accounts().Execute("UPDATE accounts SET developer_update = ?", R"({"IntData":{"BonusKeys":1}})");
+        auto late = std::make_shared<LateUpload>([this](const ServerRequest& request) { return AskService(request); });
+        Server.Handle(UploadPath, [late](const ServerRequest& request) { return (*late)(request); });
+        std::function<void(bool)> answer;
+        RetryLogin([&](auto given) {
+            if (waitsForTheUpload) {
+                given(true);
+            } else {
+                answer = given;
+            }
+        });
+        RunUntil([&] { return waitsForTheUpload ? late->IsHeld() : answer != nullptr; });
+        const DateTime stamp = Backend::LastUpdate();
+
+        DataBaseProxy::Instance().AbandonLogin();
+        if (!DataBaseProxy::Instance().Backend()) {
+            DataBaseProxy::Instance().PlayOnDevice("facebook-ada");
+        }
+        SetGems(12);
+        if (answer) {
+            answer(true);
+        }
+        late->Land();
+        Settle();
+        RunFor(1);
+        EXPECT_EQ(Gems(), 12) << phone;
+        EXPECT_EQ(MirroredGems(), 12) << phone;
+        EXPECT_EQ(Backend::LastUpdate(), stamp) << phone;
+        Logged.TakeErrors();
+        Heal();
+        Accounts().Execute("DELETE FROM accounts");
+    }
 }
 
 } // namespace

@@ -44,23 +44,26 @@ TEST_F(UnwritableSaveTest, AReadOnlySaveIsToldOnceAndWhatIsReadMeanwhileIsKeptOn
     EXPECT_FALSE(IsShown("CloseCannotSave"));
 }
 
-TEST_F(UnwritableSaveTest, ADamagedSaveThatWasSetAsideIsToldOnce) {
+// A save that is no database at all keeps nothing, and the player must not be told that what could be read was kept.
+TEST_F(UnwritableSaveTest, ADamagedSaveThatWasSetAsideIsToldOnceAndTruly) {
     LaunchToMenu();
     Quit();
     WriteFileAtomically(SaveFile, "This was never a saved game.");
     Launch();
     TapWhenReady("Accept");
-    Until("CloseSetAside");
-    TapWhenReady("CloseSetAside");
+    Until("CloseNothingRecovered");
+    EXPECT_TRUE(IsShown("\"your progress could not be recovered\""));
+    EXPECT_FALSE(IsShown("CloseSetAside"));
+    TapWhenReady("CloseNothingRecovered");
     UntilScene(SceneName::SelectStory);
     EXPECT_TRUE(std::filesystem::exists(Data / "preferences.db.damaged-1"));
     Scenes().Load(SceneName::SelectStory);
     Wait(1);
-    EXPECT_FALSE(IsShown("CloseSetAside"));
+    EXPECT_FALSE(IsShown("CloseNothingRecovered"));
     Quit();
     Launch();
     Wait(3);
-    EXPECT_FALSE(IsShown("CloseSetAside")) << "a store that was set aside once is sound";
+    EXPECT_FALSE(IsShown("CloseNothingRecovered")) << "a store that was set aside once is sound";
 }
 
 } // namespace

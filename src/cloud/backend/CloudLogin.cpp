@@ -26,10 +26,34 @@ bool IsMirrorOf(const std::string& userId) {
     return mirror && mirror->_id == userId;
 }
 
-bool IsNewerThanMirror(const RequestResult& account) {
-    // This device's own upload is past the stamp when its answer was lost, yet holds nothing that the mirror lacks.
-    const bool isOwnUpload = Backend::IsUploadUnconfirmed() && account.CurrentDeviceId == Device().UniqueId();
-    return !isOwnUpload && account.LastUpdate - NewerMargin > Backend::LastUpdate();
+bool IsThisDevicesUpload(const RequestResult& account) {
+    return account.CurrentDeviceId == Device().UniqueId();
+}
+
+/// Between two copies that this device uploaded, the one with the higher number is the later, whenever the service
+/// stored it. The mirror takes each number before its upload goes out, so it is as new as an upload of its own number.
+/// None when either copy comes from before the numbers.
+std::optional<bool> IsLaterUploadThan(const RequestResult& account, const UserDataInfoWeb& mirror) {
+    const std::optional<int> uploaded = account.UserDataInfoWeb->UploadNumber();
+    const std::optional<int> mirrored = mirror.UploadNumber();
+    if (!IsThisDevicesUpload(account) || !uploaded || !mirrored) {
+        return std::nullopt;
+    }
+    return *uploaded > *mirrored;
+}
+
+/// The stamp says that the mirror is not older than the account's copy. A stamp later than the service's present time
+/// comes from a clock that has since gone back, and then tells only that the mirror holds the very copy that it stamped.
+bool IsStampEvidence(DateTime stamp, const RequestResult& account, const TimeResult& present) {
+    if (!present.IsSuccess || stamp <= present.Time + NewerMargin) {
+        return true;
+    }
+    const TimeSpan apart = stamp > account.LastUpdate ? stamp - account.LastUpdate : account.LastUpdate - stamp;
+    return apart <= NewerMargin;
+}
+
+Task<TimeResult> ServicesPresentTime() {
+    return Awaited<TimeResult>(&Backend::GetTime);
 }
 
 } // namespace
@@ -91,8 +115,8 @@ CloudLogin::Outcome CloudLogin::WeighMirrorAgainst(RequestResult account) {
     if (_backend->_isAbandoned) {
         co_return {};
     }
-    if (PreferMirrorTo(account)) {
-        Backend::MarkUploadUnconfirmed();
+    if (co_await PreferMirrorTo(account)) {
+        _backend->NumberUpload();
         co_return co_await Conclude(
             co_await Client::UpdateUserAsync(*_user, _backend->_webData, Device().UniqueId(), /*checkSession=*/false));
     }
@@ -123,12 +147,28 @@ Routine CloudLogin::Relink() {
     }
 }
 
-bool CloudLogin::PreferMirrorTo(const RequestResult& account) {
+Task<bool> CloudLogin::PreferMirrorTo(const RequestResult& account) {
     _backend->LoadPrefs();
-    if (HasValues(account.UserDataInfoWeb) && IsNewerThanMirror(account)) {
+    if (HasValues(account.UserDataInfoWeb) && HasValues(_backend->_webData) &&
+        co_await IsNewerThanMirror(account, *_backend->_webData)) {
         _backend->_webData.reset();
     }
-    return HasValues(_backend->_webData);
+    co_return HasValues(_backend->_webData);
+}
+
+Task<bool> CloudLogin::IsNewerThanMirror(const RequestResult& account, const UserDataInfoWeb& mirror) {
+    if (const std::optional<bool> isLater = IsLaterUploadThan(account, mirror)) {
+        co_return *isLater;
+    }
+    // This device's own upload is past the stamp when its answer was lost, yet holds nothing that the mirror lacks.
+    if (IsThisDevicesUpload(account) && Backend::IsUploadUnconfirmed()) {
+        co_return false;
+    }
+    const DateTime stamp = Backend::LastUpdate();
+    if (account.LastUpdate - NewerMargin > stamp) {
+        co_return true;
+    }
+    co_return !IsStampEvidence(stamp, account, co_await ServicesPresentTime());
 }
 
 CloudLogin::Outcome CloudLogin::Conclude(RequestResult account) {

@@ -14,11 +14,10 @@
 namespace dusk {
 namespace {
 
-constexpr const char* LastUpdateKey = "UpdateTime_Kestal";
-constexpr const char* LastRelinkKey = "LastTimeAskToRelink";
-constexpr const char* UnconfirmedUploadKey = "IsUploadUnconfirmed";
-/// The developer update that was taken in and has not yet been cleared on the service, with the account's id.
-constexpr const char* UnclearedUpdateKey = "UnclearedDeveloperUpdate";
+constexpr const char* LastUpdateKey = SaveKeys::CloudStamp;
+constexpr const char* LastRelinkKey = SaveKeys::LastRelinkAsk;
+constexpr const char* UnconfirmedUploadKey = SaveKeys::IsUploadUnconfirmed;
+constexpr const char* UnclearedUpdateKey = SaveKeys::UnclearedDeveloperUpdate;
 
 DateTime ReadStamp(const char* key) {
     return ParseDateTime(Prefs().GetString(key)).value_or(MinDateTime);
@@ -75,7 +74,7 @@ std::shared_ptr<KestalSaveServiceWeb2> KestalSaveServiceWeb2::KeptOnDevice(const
 void KestalSaveServiceWeb2::Save(SaveCallback callBack) {
     if (_isKeptOnDevice) {
         SaveToPrefs();
-        CallIfSet(callBack, ISaveResult());
+        CallIfSet(callBack, ISaveResult{.IsKeptOnDevice = true});
         return;
     }
     Guarded([&] {
@@ -83,7 +82,7 @@ void KestalSaveServiceWeb2::Save(SaveCallback callBack) {
             SaveToPrefs();
             return;
         }
-        SaveToPrefs();
+        // The upload writes the mirror with its number.
         SendUpdate(true, [self = shared_from_this(), callBack = std::move(callBack)](const ISaveResult& result) {
             self->_isSaving = false;
             CallIfSet(callBack, result);
@@ -114,7 +113,7 @@ void KestalSaveServiceWeb2::SendUpdate(bool checkSession, SaveCallback callBack)
         CallIfSet(callBack, ISaveResult());
         return;
     }
-    MarkUploadUnconfirmed();
+    NumberUpload();
     KestalWebServiceRequest::UpdateUser(*_user, _webData, Device().UniqueId(), checkSession && !_isLogging,
                                         [self = shared_from_this(), callBack = std::move(callBack)](
                                             const IResultByGetById& answer) { self->OnUploaded(answer, callBack); });
@@ -276,9 +275,18 @@ bool KestalSaveServiceWeb2::IsUploadUnconfirmed() {
     return Prefs().GetInt(UnconfirmedUploadKey) == 1;
 }
 
-void KestalSaveServiceWeb2::MarkUploadUnconfirmed() {
+// The mirror is always at least as new as any upload with its number or a lower one, so the newer-copy rule can tell
+// an old upload that the service stored late from the mirror's own.
+void KestalSaveServiceWeb2::NumberUpload() {
+    UserDataInfoWeb& save = Data();
+    save.IntData[SaveKeys::UploadNumber] = save.UploadNumber().value_or(0) + 1;
     Prefs().SetInt(UnconfirmedUploadKey, 1);
-    Prefs().Flush();
+    const bool isFirstUpload = GetUserId().empty() || save.IsEmpty();
+    if (!(_isLogging && isFirstUpload)) {
+        SaveToPrefs();
+    } else {
+        Prefs().Flush();
+    }
 }
 
 DateTime KestalSaveServiceWeb2::LastTimeAskToRelink() {

@@ -3,6 +3,7 @@
 #include "cloud/client/RequestResult.h"
 #include "engine/core/RunContext.h"
 #include "engine/routines/Routine.h"
+#include "playerdata/SaveKeys.h"
 #include "playerdata/login/CloudSaves.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ struct TimeResult {
 class KestalSaveServiceWeb2 final : public ICloudBackend, public std::enable_shared_from_this<KestalSaveServiceWeb2> {
 public:
     /// The preferences key of the mirror.
-    static constexpr const char* SaveId = "AllSavesWithKestalService";
+    static constexpr const char* SaveId = SaveKeys::CloudMirror;
 
     std::string GetUserId() const override;
     void SetInt(const std::string& id, int value) override { Data().IntData[id] = value; }
@@ -75,8 +76,10 @@ public:
     static void SetLastUpdate(DateTime moment);
     /// An upload has gone out since then, which the service may have stored without its answer ever arriving.
     static bool IsUploadUnconfirmed();
-    /// Notes, before an upload of what the mirror holds goes out, that its answer may never arrive.
-    static void MarkUploadUnconfirmed();
+    /// Raises the number of the save's uploads, and notes that the upload's answer may never arrive, both on disk
+    /// before it goes out. The mirror takes the number, unless a login is about to make a first upload to an account
+    /// and the mirror may still hold another account's save, which the player goes back to if that login fails.
+    void NumberUpload();
     /// When the player was last asked to renew the Facebook token.
     static DateTime LastTimeAskToRelink();
     static void SetLastTimeAskToRelink(DateTime moment);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playerdata/SaveKeys.h"
+
 #include <boost/describe/class.hpp>
 
 #include <map>
@@ -16,7 +18,16 @@ struct UserDataInfoWeb {
     std::map<std::string, int> IntData;
     std::map<std::string, bool> BoolData;
 
-    bool IsEmpty() const { return StringData.empty() && IntData.empty() && BoolData.empty(); }
+    /// Holds no value of the player's. The number of its upload is none.
+    bool IsEmpty() const {
+        return StringData.empty() && BoolData.empty() &&
+               (IntData.empty() || (IntData.size() == 1 && IntData.contains(SaveKeys::UploadNumber)));
+    }
+    /// The number of the upload that carried it; none for a save of a device that did not number its uploads.
+    std::optional<int> UploadNumber() const {
+        const auto found = IntData.find(SaveKeys::UploadNumber);
+        return found == IntData.end() ? std::nullopt : std::optional(found->second);
+    }
 };
 BOOST_DESCRIBE_STRUCT(UserDataInfoWeb, (), (_id, StringData, IntData, BoolData))
 

@@ -114,6 +114,7 @@ void Preferences::ReadRows(std::string_view query) {
 void Preferences::SetAside(std::string_view reason) {
     _store.reset();
     _setAsideAs = Database::SetAside(_file);
+    _keptWhenSetAside = _values.size();
     for (const auto& [key, value] : _values) {
         _changed.insert(key);
     }

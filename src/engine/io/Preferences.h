@@ -40,6 +40,8 @@ public:
     bool IsFailing() const { return _isFailing; }
     /// Where a damaged store was set aside in this run; empty when none was.
     const std::string& SetAsideAs() const { return _setAsideAs; }
+    /// How many values were kept of the store that was set aside.
+    std::size_t KeptWhenSetAside() const { return _keptWhenSetAside; }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -58,6 +60,7 @@ private:
     std::filesystem::path _file;
     TaskPool& _tasks;
     std::unique_ptr<Database> _store;
+    std::size_t _keptWhenSetAside = 0;
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string> _changed;
     unsigned _commits = 0;

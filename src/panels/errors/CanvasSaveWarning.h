@@ -7,13 +7,14 @@
 
 namespace dusk {
 
-/// Why this device is not keeping the player's progress as it should.
-enum class SaveTrouble { CannotSave, SetAside };
-BOOST_DESCRIBE_ENUM(SaveTrouble, CannotSave, SetAside)
+/// Why the player's progress is not kept as it should be: it cannot be saved on this device for now; a damaged save
+/// was set aside, with what could be read of it kept, or with nothing that could be; or a signed-in player's sign-in
+/// could not be renewed, so their progress stays on this device.
+enum class SaveTrouble { CannotSave, SetAside, NothingRecovered, SignInNotRenewed };
+BOOST_DESCRIBE_ENUM(SaveTrouble, CannotSave, SetAside, NothingRecovered, SignInNotRenewed)
 
-/// Tells the player of a save trouble once in a run: that progress cannot be saved on this device for now, or that a
-/// damaged save was set aside. Each trouble has a panel of its own, which every scene that has it shows until the
-/// player has closed it once.
+/// Tells the player of each save trouble once in a run. Each trouble has a panel of its own, which every scene that
+/// has it shows until the player has closed it once.
 class CanvasSaveWarning final : public Component {
 public:
     static void Tell(SaveTrouble trouble);
@@ -28,8 +29,9 @@ private:
     void Awake() override;
     Notice& Own() const { return (*_notices)[static_cast<std::size_t>(_trouble)]; }
 
-    static inline RunWide<std::array<Notice, 2>> _notices;
-    static inline std::array<Ref<CanvasSaveWarning>, 2> _panels;
+    static constexpr std::size_t TroubleCount = 4;
+    static inline RunWide<std::array<Notice, TroubleCount>> _notices;
+    static inline std::array<Ref<CanvasSaveWarning>, TroubleCount> _panels;
 
     SaveTrouble _trouble = SaveTrouble::CannotSave;
     Ref<GameObject> _root;

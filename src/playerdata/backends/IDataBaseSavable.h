@@ -15,6 +15,8 @@ struct ISaveResult {
     bool IsWrongDevice = false;
     /// The developers changed the save, and the backend has taken the change in.
     bool IsUpdatedFromDev = false;
+    /// The save was not sent anywhere: the backend keeps the player's copy on this device until a login succeeds.
+    bool IsKeptOnDevice = false;
 };
 
 using SaveCallback = std::function<void(const ISaveResult&)>;

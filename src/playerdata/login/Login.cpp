@@ -20,7 +20,6 @@ struct DataBaseProxy::CloudLogin {
     /// The account of a signed-in player who logs in again, or who plays on from their copy on the device and signs
     /// in; empty otherwise.
     std::string SignedInAs;
-    int Number = 0;
     Action ItWasDeleted;
     LoginCallback CallBack;
 };
@@ -98,15 +97,16 @@ void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, A
     const CloudLogin login{Service<ICloudSaves>().CreateBackend(),
                            _data,
                            _data->UserId.empty() ? DeviceCopyOwner() : _data->UserId,
-                           ++_loginNumber,
                            std::move(itWasDeleted),
                            std::move(callBack)};
     _loggingIn = login.Backend;
     login.Backend->Login(login.User, std::move(confirm), std::move(updateToken),
                          [this, login](const CallbackLoginData& report) {
-                             if (login.Number != _loginNumber) {
+                             // An abandoned login reports nothing.
+                             if (_loggingIn.lock() != login.Backend) {
                                  return;
                              }
+                             _loggingIn.reset();
                              if (report.UserWasDeleted) {
                                  OnAccountDeleted(login);
                              } else if (report.Success) {
@@ -118,9 +118,8 @@ void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, A
 }
 
 void DataBaseProxy::AbandonLogin() {
-    ++_loginNumber;
     _data.reset();
-    const std::shared_ptr<ICloudBackend> backend = _loggingIn.lock();
+    const std::shared_ptr<ICloudBackend> backend = std::exchange(_loggingIn, {}).lock();
     if (!backend || backend == _saveInstance) {
         return;
     }

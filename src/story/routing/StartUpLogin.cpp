@@ -9,7 +9,12 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/SceneIndex.h"
 #include "panels/errors/CanvasErrorServer.h"
+#include "panels/errors/CanvasSaveWarning.h"
 #include "playerdata/DataBaseProxy.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace dusk {
 
@@ -17,17 +22,29 @@ namespace {
 
 using LoginProvider = UserData::LoginProvider;
 
-/// The attempts of one start-up login, from the first until one succeeds or the player is sent on.
+/// The attempts of one start-up login, from the first until one succeeds or the player is sent on. It alone says
+/// whether what arrives still counts: every late answer of a run, whether from the service, a sign-in or a panel, asks
+/// `IsLate` with the number of its run.
 struct Attempts {
-    /// Counts the runs of attempts, so that the patience of an earlier one cannot end a later one.
+    /// Counts the runs of attempts, so that nothing of an earlier run can act in a later one.
     int Number = 0;
     bool IsRunning = false;
-    /// The player has been sent on; what the attempt in flight reports changes no scene.
+    /// The player has been sent on; nothing that the run's attempts report changes anything.
     bool IsOver = false;
     double Began = 0;
+    /// Time that a panel of the login has waited for the player, which does not count as trying.
+    double Paused = 0;
+    std::optional<double> PausedSince;
 };
 
 RunWide<Attempts> Current;
+
+/// How often the patience looks again while a panel waits for the player.
+constexpr float PausedCheckSeconds = 0.5f;
+
+bool IsLate(int run) {
+    return run != Current->Number || Current->IsOver;
+}
 
 void EndAttempts() {
     Current->IsRunning = false;
@@ -46,8 +63,40 @@ void SendPlayerOn() {
     CanvasErrorServer::ShowError([] { Scenes().Load(SceneName::MainMenu); });
 }
 
+double SecondsOfTrying() {
+    const double now = Time().Elapsed();
+    const double paused = Current->Paused + (Current->PausedSince ? now - *Current->PausedSince : 0);
+    return now - Current->Began - paused;
+}
+
 bool HasRunOutOfPatience() {
-    return Time().Elapsed() - Current->Began >= StartUpLogin::PatienceSeconds;
+    return SecondsOfTrying() >= StartUpLogin::PatienceSeconds;
+}
+
+/// While a login's panel waits for the player, the time is theirs, not the service's.
+void PauseWhile(bool isWaitingForPlayer) {
+    const double now = Time().Elapsed();
+    if (isWaitingForPlayer && !Current->PausedSince) {
+        Current->PausedSince = now;
+    } else if (!isWaitingForPlayer && Current->PausedSince) {
+        Current->Paused += now - *std::exchange(Current->PausedSince, std::nullopt);
+    }
+}
+
+void WatchPatience(int run) {
+    const double left = StartUpLogin::PatienceSeconds - SecondsOfTrying();
+    const float wait = Current->PausedSince ? PausedCheckSeconds : static_cast<float>(std::max(left, 0.0));
+    StartDetached(Component::Delayed(wait, [run] {
+        if (IsLate(run) || !Current->IsRunning) {
+            return;
+        }
+        if (Current->PausedSince || !HasRunOutOfPatience()) {
+            WatchPatience(run);
+        } else if (Device().IsNetworkReachable()) {
+            Log::Error("Tried for {} s, give server error popup", StartUpLogin::PatienceSeconds);
+            SendPlayerOn();
+        }
+    }));
 }
 
 void BeginAttempts() {
@@ -55,37 +104,41 @@ void BeginAttempts() {
         return;
     }
     *Current = {.Number = Current->Number + 1, .IsRunning = true, .Began = Time().Elapsed()};
-    StartDetached(Component::Delayed(StartUpLogin::PatienceSeconds, [number = Current->Number] {
-        if (Current->Number == number && Current->IsRunning && Device().IsNetworkReachable()) {
-            Log::Error("Tried for {} s, give server error popup", StartUpLogin::PatienceSeconds);
-            SendPlayerOn();
-        }
-    }));
+    WatchPatience(Current->Number);
 }
 
 void AgreeToAnything(const std::function<void(bool)>& answer) {
     answer(true);
 }
 
-void AskForFreshToken(TokenAnswer answer) {
-    if (CanvasUpdateToken::Instance) {
-        CanvasUpdateToken::Instance->ShowLoginAgain(std::move(answer));
-    } else {
+void AskForFreshToken(int run, TokenAnswer answer) {
+    if (!CanvasUpdateToken::Instance) {
         answer(false, "");
+        return;
     }
+    PauseWhile(true);
+    CanvasUpdateToken::Instance->ShowLoginAgain([run, answer = std::move(answer)](bool isRenewed, std::string token) {
+        if (!IsLate(run)) {
+            PauseWhile(false);
+        }
+        answer(isRenewed, std::move(token));
+    });
 }
 
-void OnAccountDeleted() {
+void OnAccountDeleted(int run) {
+    if (IsLate(run)) {
+        return;
+    }
     EndAttempts();
     *CanvasUpdateToken::NeedToShowFullLoginOnStart = true;
     Scenes().Load(SceneName::MainMenu);
 }
 
-void OnFailed(const StartUpLogin& attempt) {
-    DataBaseProxy::Instance().ClearLoginFroRetry();
-    if (Current->IsOver) {
+void OnFailed(int run, const StartUpLogin& attempt) {
+    if (IsLate(run)) {
         return;
     }
+    DataBaseProxy::Instance().ClearLoginFroRetry();
     int failures = attempt.Failures;
     if (Device().IsNetworkReachable()) {
         if (++failures >= StartUpLogin::MaxFailures) {
@@ -107,29 +160,38 @@ void OnFailed(const StartUpLogin& attempt) {
     }));
 }
 
-void LogInAs(UserData user, const StartUpLogin& attempt) {
+void LogInAs(int run, UserData user, const StartUpLogin& attempt) {
+    if (IsLate(run)) {
+        return;
+    }
     DataBaseProxy& storage = DataBaseProxy::Instance();
     if (!storage.AcceptsLogin(user.LoginType)) {
         EndAttempts();
         attempt.OnLoggedIn();
         return;
     }
-    storage.Login(std::move(user), AgreeToAnything, AskForFreshToken, OnAccountDeleted, [attempt](bool successLogin) {
-        if (!successLogin) {
-            OnFailed(attempt);
-        } else if (!Current->IsOver) {
-            EndAttempts();
-            attempt.OnLoggedIn();
-        }
-    });
+    storage.Login(
+        std::move(user), AgreeToAnything, std::bind_front(AskForFreshToken, run), std::bind_front(OnAccountDeleted, run),
+        [run, attempt](bool successLogin) {
+            if (!successLogin) {
+                OnFailed(run, attempt);
+            } else if (!IsLate(run)) {
+                EndAttempts();
+                attempt.OnLoggedIn();
+            }
+        });
 }
 
-/// A sign-in that cannot be renewed means local play for this run; the saved login stays for the next.
+/// A sign-in that cannot be renewed means play on the device for this run; the saved login stays for the next. A
+/// signed-in player is told so, as their saves now stay on the device.
 UserData Renewed(UserData user, bool isSignedIn, std::string token) {
     user.Token = std::move(token);
     if (!isSignedIn) {
         Log::Error("Something went wrong with login");
         user.LoginType = LoginProvider::None;
+        if (!user.UserId.empty()) {
+            CanvasSaveWarning::Tell(SaveTrouble::SignInNotRenewed);
+        }
     }
     return user;
 }
@@ -138,13 +200,14 @@ UserData Renewed(UserData user, bool isSignedIn, std::string token) {
 
 void LogInAtStartUp(StartUpLogin attempt) {
     BeginAttempts();
+    const int run = Current->Number;
     UserData user = DataBaseProxy::SavedUser();
     if (user.LoginType != LoginProvider::Google) {
-        LogInAs(std::move(user), attempt);
+        LogInAs(run, std::move(user), attempt);
         return;
     }
-    LoginWithGMail(true, [user = std::move(user), attempt = std::move(attempt)](bool isSignedIn, std::string token) {
-        LogInAs(Renewed(user, isSignedIn, std::move(token)), attempt);
+    LoginWithGMail(true, [run, user = std::move(user), attempt = std::move(attempt)](bool isSignedIn, std::string token) {
+        LogInAs(run, Renewed(user, isSignedIn, std::move(token)), attempt);
     });
 }
 

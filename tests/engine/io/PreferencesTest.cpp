@@ -152,6 +152,7 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndWhatIsReadableKept) {
 
     Restart();
     EXPECT_EQ(Prefs().SetAsideAs(), (Data / "preferences.db.damaged-1").native());
+    EXPECT_GT(Prefs().KeptWhenSetAside(), 200);
     Restart();
     EXPECT_EQ(Prefs().SetAsideAs(), "");
     EXPECT_TRUE(Prefs().HasKey("100"));
@@ -160,6 +161,7 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndWhatIsReadableKept) {
     Running.reset();
     WriteFileAtomically(StoreFile, "This was never a database.");
     Restart();
+    EXPECT_EQ(Prefs().KeptWhenSetAside(), 0);
     Prefs().SetInt("gems", 1);
     EXPECT_TRUE(Prefs().Flush());
     EXPECT_EQ(ReadFile(Data / "preferences.db.damaged-1"), damaged);
