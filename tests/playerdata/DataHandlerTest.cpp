@@ -207,9 +207,12 @@ TEST_F(DataHandlerTest, SaveResultsRaiseTheirPanels) {
     using enum NetworkReachability;
     const std::vector<Case> cases = {{{.IsSuccess = true}, Carrier, ""},
                                      {{.IsSuccess = true, .IsUpdatedFromDev = true}, Carrier, "Update"},
-                                     {{.IsWrongDevice = true}, Carrier, "DeviceServer"},
+                                     {{.IsWrongDevice = true}, Carrier, "Device"},
                                      {{.IsWrongDevice = true}, NotReachable, "Device"},
-                                     {{.IsUpdatedFromDev = true}, LocalArea, "Server"}};
+                                     {{.IsUpdatedFromDev = true}, LocalArea, "Server"},
+                                     {{}, Carrier, "Server"},
+                                     {{}, NotReachable, ""},
+                                     {{.IsKeptOnDevice = true}, Carrier, ""}};
     for (const Case& test : cases) {
         Restart();
         Wire();
