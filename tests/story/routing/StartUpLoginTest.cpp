@@ -5,6 +5,7 @@
 #include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
 #include "playerdata/DataBaseProxy.h"
+#include "sandbox/accounts/TestGoogleSignIn.h"
 #include "sandbox/accounts/TestToken.h"
 #include "sandbox/servers/Addresses.h"
 #include "sandbox/servers/LocalSaveService.h"
@@ -139,6 +140,20 @@ TEST_F(UnlinkedAccountTest, TheStartWaitsAtTheLoginAgainPanelAndGoesOnAfterEithe
     }
 }
 
+TEST_F(UnlinkedAccountTest, TheTimeThatTheLoginAgainPanelWaitsForThePlayerDoesNotCountAsTrying) {
+    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
+    UntilScene(SceneName::SelectStory);
+    Clock->Advance(std::chrono::days(6));
+    Launch();
+    Until("Later");
+    Wait(2 * StartUpLogin::PatienceSeconds);
+    EXPECT_FALSE(IsShown("CloseServerError"));
+    TapWhenReady("Later");
+    UntilScene(SceneName::SelectStory);
+    EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_FALSE(IsShown("CloseServerError"));
+}
+
 /// Against a save service that never finishes an answer.
 class HungServiceTest : public StartUpLoginTest {
 protected:
@@ -208,6 +223,7 @@ TEST_F(LateAnswerTest, ALoginThatSucceedsAfterThePlayerWasSentOnLeavesTheirPlayF
     Logged.TakeErrors();
     Tap("CloseServerError");
     UntilScene(SceneName::MainMenu);
+    EXPECT_EQ(Gems(), 40) << "the player goes on from their own copy, not from the local progress";
     DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, 41);
     DataBaseProxy::Instance().SaveLocal();
 
@@ -223,6 +239,105 @@ TEST_F(LateAnswerTest, ALoginThatSucceedsAfterThePlayerWasSentOnLeavesTheirPlayF
     Launch();
     Until([] { return DataBaseProxy::Instance().IsLogin() && DataBaseProxy::Instance().Backend(); }, "the login");
     EXPECT_EQ(Gems(), 41);
+}
+
+/// The test accounts' Google sign-in, whose silent renewals answer only when the test lets them.
+class HeldGoogleSignIn final : public IGoogleSignIn {
+public:
+    explicit HeldGoogleSignIn(std::filesystem::path accountFile) : _signIn(std::move(accountFile)) {}
+
+    void RequestIdTokenFor(const std::string& webClientId) override { _signIn.RequestIdTokenFor(webClientId); }
+    void SignIn(Completion onFinished) override { _signIn.SignIn(std::move(onFinished)); }
+    void SignInSilently(Completion onFinished) override { _held.push_back(std::move(onFinished)); }
+    void SignOut() override { _signIn.SignOut(); }
+
+    bool IsHolding() const { return !_held.empty(); }
+    void Answer() {
+        for (Completion& held : std::exchange(_held, {})) {
+            _signIn.SignInSilently(std::move(held));
+        }
+    }
+
+private:
+    TestGoogleSignIn _signIn;
+    std::vector<Completion> _held;
+};
+
+/// A player signed in with Google, whose silent renewal at the next start answers only after the cut-off.
+class LateGoogleSignInTest : public StartUpLoginTest {
+protected:
+    static constexpr int PlayedGems = 66;
+
+    LateGoogleSignInTest() {
+        WriteFileAtomically(AccountFile, "clara");
+        RelaunchAs(LoginProvider::Google, "expired");
+        UntilScene(SceneName::SelectStory);
+        EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+        DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, 55);
+        DataBaseProxy::Instance().SaveLocal();
+        Quit();
+    }
+
+    /// Starts the game, and goes on past the cut-off to the menu, where the player changes their gems.
+    HeldGoogleSignIn& LaunchUntilSentOn() {
+        Launch();
+        auto& signIn = Provide<IGoogleSignIn, HeldGoogleSignIn>(AccountFile);
+        Until([&] { return signIn.IsHolding(); }, "the silent sign-in");
+        TapWhenReady("CloseServerError");
+        UntilScene(SceneName::MainMenu);
+        Logged.TakeErrors();
+        EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+        DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, PlayedGems);
+        return signIn;
+    }
+
+    const std::filesystem::path AccountFile = Data / "test-google-account";
+};
+
+TEST_F(LateGoogleSignInTest, ItsAnswerStartsNoLoginAndLeavesTheBackendAlone) {
+    HeldGoogleSignIn& signIn = LaunchUntilSentOn();
+    const std::shared_ptr<IDataBaseSavable> backend = DataBaseProxy::Instance().Backend();
+    signIn.Answer();
+    Wait(3);
+    EXPECT_EQ(ActiveScene(), SceneName::MainMenu);
+    EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(DataBaseProxy::Instance().Backend(), backend);
+    EXPECT_EQ(DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, 0), PlayedGems);
+}
+
+TEST_F(LateGoogleSignInTest, ItsAnswerDoesNotTakeAPlayerWhoSignedInFromTheSettingsOutOfTheirStory) {
+    HeldGoogleSignIn& signIn = LaunchUntilSentOn();
+    for (const char* button : {"OpenSettings", "SignInGoogle", "Clara"}) {
+        TapWhenReady(button);
+    }
+    Until([] { return DataBaseProxy::Instance().IsLogin(); }, "the sign-in");
+    UntilScene(SceneName::MainMenu);
+    SceneTransition::LoadStory(Story("Second"));
+    const std::string story = "Story2";
+    UntilScene(story);
+    DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, PlayedGems + 1);
+
+    signIn.Answer();
+    Wait(3);
+    EXPECT_EQ(ActiveScene(), story);
+    EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, 0), PlayedGems + 1);
+    Logged.TakeErrors();
+}
+
+TEST_F(LateGoogleSignInTest, ASignInThatCannotBeRenewedIsToldOnceAndTruly) {
+    std::filesystem::remove(AccountFile);
+    Launch();
+    Until("CloseSignInNotRenewed");
+    EXPECT_TRUE(IsShown("\"Your sign-in could not be renewed\""));
+    Wait(10);
+    EXPECT_FALSE(IsShown("CloseServerError"));
+    Tap("CloseSignInNotRenewed");
+    Wait(5);
+    EXPECT_FALSE(IsShown("CloseSignInNotRenewed"));
+    EXPECT_FALSE(IsShown("CloseServerError"));
+    EXPECT_EQ(DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, 0), 55);
+    Logged.TakeErrors();
 }
 
 } // namespace
