@@ -317,9 +317,16 @@ TEST_F(LateGoogleSignInTest, ItsAnswerDoesNotTakeAPlayerWhoSignedInFromTheSettin
     UntilScene(story);
     DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, PlayedGems + 1);
 
+    std::vector<std::string> passed;
+    AfterFrame = [&] {
+        if (passed.empty() || passed.back() != ActiveScene()) {
+            passed.push_back(ActiveScene());
+        }
+    };
     signIn.Answer();
     Wait(3);
-    EXPECT_EQ(ActiveScene(), story);
+    AfterFrame = nullptr;
+    EXPECT_THAT(passed, testing::ElementsAre(story));
     EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
     EXPECT_EQ(DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, 0), PlayedGems + 1);
     Logged.TakeErrors();
