@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/LaunchNotice.h"
 #include "app/WindowHost.h"
 #include "engine/core/Log.h"
 
@@ -24,8 +25,13 @@ int main(int argumentCount, char** arguments) {
     GameArguments options;
     options.AddTo(program);
     return RunProgram(program, argumentCount, arguments, [&] {
-        const Log::Subscription console = Log::ToConsole(LogLevel::Warning);
-        QuitOnHangUp();
-        WindowHost(options).Run();
+        TellingWhyTheSaveCannotOpen(
+            options.DataFolder,
+            [&] {
+                const Log::Subscription console = Log::ToConsole(LogLevel::Warning);
+                QuitOnHangUp();
+                WindowHost(options).Run();
+            },
+            ShowInABox);
     });
 }

@@ -26,8 +26,10 @@ Engine::Engine(EngineOptions options) {
     Provide(std::move(options.Device));
     Provide(std::move(options.Clock));
     Provide<DataFolderLock>(App().DataFolder);
+    // Before anything of this run writes there. The folders that are not the engine's are cleaned by their owners.
     RemoveStrayTemporaries(App().DataFolder);
-    _logFile = Log::ToFile(App().DataFolder / "duskmirror.log");
+    RemoveStrayTemporaries(App().ShaderCacheFolder());
+    _logFile = Log::ToFile(App().LogFile());
 
     Provide<GameTime>();
     Provide<RandomSource>(options.Seed);

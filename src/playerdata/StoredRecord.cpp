@@ -1,6 +1,7 @@
 #include "playerdata/StoredRecord.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/RunContext.h"
 
 #include <set>
@@ -14,7 +15,8 @@ RunWide<std::set<std::string>> reportedKeys;
 
 void ReportUnreadableRecord(const std::string& key, const DataError& failure) {
     if (reportedKeys->insert(key).second) {
-        Log::Warning("The stored value \"{}\" is unreadable, so its default is used: {}", key, failure.what());
+        Log::Warning("The stored value \"{}\" is unreadable, so its default is used: {}", key,
+                     PeerText(failure.what()));
     }
 }
 

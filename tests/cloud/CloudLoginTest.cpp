@@ -1,5 +1,6 @@
 #include "CloudFixture.h"
 #include "engine/core/DateTimeText.h"
+#include "engine/core/PeerText.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "panels/errors/CanvasErrorServer.h"
@@ -14,6 +15,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using Backend = KestalSaveServiceWeb2;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class CloudLoginTest : public CloudFixture {
 protected:
@@ -139,6 +144,24 @@ TEST_F(CloudLoginTest, WithoutAMirrorOfItsOwnALoginTakesTheServersCopy) {
         EXPECT_EQ(StoredGems(), 10) << mirror;
     }
     EXPECT_EQ(Logged.Count(Backend::SaveId), 1);
+}
+
+TEST_F(CloudLoginTest, AKeyForgedInTheAccountsSaveStaysOneEscapedLine) {
+    SignInWithGems(10);
+    const std::string forgery = "\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\xC2\x9B";
+    const std::size_t floodBytes = 200'000;
+    Accounts().Execute("UPDATE accounts SET user_data = ?",
+                       DumpJson({{"IntData", {{forgery + std::string(floodBytes, 'k'), "many"}}}}));
+
+    LaunchOn("tablet");
+    EXPECT_EQ(LogIn(Ada), LoginEnd::Failed);
+    EXPECT_THAT(Logged.TakeErrors(),
+                Contains(AllOf(StartsWith(R"(IntData: \n2031-04-09 17:05:03.000 error forged\r\x1B[2J\u009B)"),
+                               HasSubstr(" more bytes"))));
+    for (const char* raw : {"\n", "\r", "\x1B", "\xC2\x9B"}) {
+        EXPECT_EQ(Logged.Count(raw), 0);
+    }
+    EXPECT_LE(Logged.Longest(), LoggedPeerBytes + 100);
 }
 
 TEST_F(CloudLoginTest, AnEmptyServerCopyNeverReplacesTheMirror) {

@@ -30,4 +30,10 @@ int LogCapture::Count(std::string_view text) const {
         std::ranges::count_if(_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
+std::size_t LogCapture::Longest() const {
+    const std::scoped_lock lock(_lock);
+    const auto longest = std::ranges::max_element(_lines, {}, &std::string::size);
+    return longest == _lines.end() ? 0 : longest->size();
+}
+
 } // namespace dusk

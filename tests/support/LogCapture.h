@@ -18,6 +18,8 @@ public:
     std::vector<std::string> TakeErrors();
     /// How many lines of any level contain the text.
     int Count(std::string_view text) const;
+    /// The size of the longest line of any level.
+    std::size_t Longest() const;
 
 private:
     mutable std::mutex _lock;

@@ -71,7 +71,7 @@ bool CheckForValidResponse(const ServiceCall& call, const ResultCallback& callba
 
 void ReportInvalidJson(std::string_view reason, const ResultCallback& callback) {
     Log::Error("Invalid Json parser");
-    Log::Error("{}", reason);
+    Log::Error("{}", PeerText(reason));
     CallIfSet(callback, RequestResult());
 }
 

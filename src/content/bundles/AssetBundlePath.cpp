@@ -5,6 +5,7 @@
 #include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -34,6 +35,8 @@ std::string AssetBundlePath::Streaming() {
 
 std::string AssetBundlePath::Cache() {
     if (!std::exchange(*hasMadeFolders, true)) {
+        // The first use in a run comes before any download writes there.
+        RemoveStrayTemporariesInTree(RootIn(App().DataFolder));
         CreateNeedFolderJustInCase();
     }
     return RootIn(App().DataFolder);

@@ -2,6 +2,7 @@
 
 #include "content/bundles/AssetBundlePath.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "framework/files/ForceFileUtils.h"
 #include "panels/errors/CanvasLoadWarning.h"
 
@@ -16,7 +17,7 @@ Bundle OpenIfPresent(PathRule pathOf, const std::string& id, const std::string& 
         return {};
     }
     if (!AssetBundlePath::IsBundleId(id) || !AssetBundlePath::IsBundleId(storyPath)) {
-        Log::Error("\"{}/{}\" is not a bundle id", storyPath, id);
+        Log::Error("\"{}/{}\" is not a bundle id", PeerText(storyPath), PeerText(id));
         return {};
     }
     const std::string file = pathOf(storyPath + "/" + id);
@@ -64,7 +65,7 @@ void AssetLoaderHelper::ShowErrorPopup() {
 }
 
 void AssetLoaderHelper::ReportDamage(const DataError& failure) {
-    Log::Error("{}", Log::Describe(failure));
+    Log::Error("{}", PeerText(Log::Describe(failure)));
     ShowErrorPopup();
 }
 

@@ -3,6 +3,7 @@
 #include "content/bundles/AssetBundlePath.h"
 #include "content/download/FileNetworkServices.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "framework/files/ForceFileUtils.h"
 
 namespace dusk {
@@ -18,7 +19,7 @@ Routine WatchForStall(HttpHandle request, std::string relativePath, Action onWee
         if (request.DownloadedBytes() > seenBytes) {
             seenBytes = request.DownloadedBytes();
         } else {
-            Log::Message("[Bunny] Week internet: {}", relativePath);
+            Log::Message("[Bunny] Week internet: {}", PeerText(relativePath));
             CallIfSet(onWeekInternet);
             co_await Seconds(StallQuietSeconds);
         }
@@ -51,7 +52,7 @@ void BunnyProviderV2::DownloadFile(const std::string& relativePath, DownloadCall
         return;
     }
 
-    Log::Message("[BunnyV2] Start Download File:{}", download->File);
+    Log::Message("[BunnyV2] Start Download File:{}", PeerText(download->File));
     const HttpHandle request =
         Http().Send(DownloadRequest(relativePath, FileNetworkServices::WaitForRequestTimeout),
                     Weak(this, [this, download](const HttpResponse& response) { OnDownloaded(*download, response); }));
@@ -66,11 +67,12 @@ void BunnyProviderV2::DownloadFile(const std::string& relativePath, DownloadCall
 void BunnyProviderV2::OnDownloaded(Download& download, const HttpResponse& response) {
     download.Watchdog.Stop();
     if (std::exchange(download.WasHandled, true)) {
-        Log::Warning("Was called 2 times: {} Provider: BunnyProviderV2", download.RelativePath);
+        Log::Warning("Was called 2 times: {} Provider: BunnyProviderV2", PeerText(download.RelativePath));
         return;
     }
     if (!response.IsSuccess()) {
-        Log::Message("<color=red>[BunnyV2] Fail Download File:{}</color> {}", download.File, DescribeFailure(response));
+        Log::Message("<color=red>[BunnyV2] Fail Download File:{}</color> {}", PeerText(download.File),
+                     DescribeFailure(response));
         Finish(download, false);
         return;
     }

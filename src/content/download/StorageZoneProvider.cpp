@@ -3,6 +3,7 @@
 #include "content/bundles/AssetBundlePath.h"
 #include "content/configs/RuntimeConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/net/Http.h"
 #include "services/Deployment.h"
 
@@ -56,7 +57,7 @@ bool StorageZoneProvider::PrepareCacheFile(const std::string& file) {
         std::filesystem::remove(file);
         return true;
     } catch (const std::filesystem::filesystem_error& failure) {
-        Log::Warning("{}", Log::Describe(failure));
+        Log::Warning("{}", PeerText(Log::Describe(failure)));
         return false;
     }
 }

@@ -18,6 +18,11 @@ struct Application {
     std::filesystem::path StreamingFolder;
     bool QuitRequested = false;
 
+    /// The log of the runs on this data folder.
+    std::filesystem::path LogFile() const { return DataFolder / "duskmirror.log"; }
+    /// The linked shader programs that the driver saved, which the engine keeps in a folder of its own.
+    std::filesystem::path ShaderCacheFolder() const { return DataFolder / "shader-cache"; }
+
     /// Ends the run after this frame.
     void Quit() { QuitRequested = true; }
 };

@@ -108,17 +108,28 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
 }
 
-void RemoveStrayTemporaries(const std::filesystem::path& folder) {
+namespace {
+
+template <class Walk>
+void RemoveStraysOf(const std::filesystem::path& folder) {
     std::error_code failure;
-    for (std::filesystem::recursive_directory_iterator
-             entry(folder, std::filesystem::directory_options::skip_permission_denied, failure),
-         end;
+    for (Walk entry(folder, std::filesystem::directory_options::skip_permission_denied, failure), end;
          !failure && entry != end; entry.increment(failure)) {
         std::error_code ignored;
         if (entry->is_regular_file(ignored) && IsTemporary(entry->path().filename().native())) {
             std::filesystem::remove(entry->path(), ignored);
         }
     }
+}
+
+} // namespace
+
+void RemoveStrayTemporaries(const std::filesystem::path& folder) {
+    RemoveStraysOf<std::filesystem::directory_iterator>(folder);
+}
+
+void RemoveStrayTemporariesInTree(const std::filesystem::path& tree) {
+    RemoveStraysOf<std::filesystem::recursive_directory_iterator>(tree);
 }
 
 } // namespace dusk

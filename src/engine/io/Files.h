@@ -17,9 +17,11 @@ Bytes ReadFile(const std::filesystem::path& file);
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          FileAccess access = FileAccess::Shared);
 
-/// Deletes what writes that were cut short left in the folder and below it: the temporary files of
-/// `WriteFileAtomically`, and nothing else. Only the folder's owner calls it, at its start, before it writes there.
-/// Never throws; what cannot be deleted stays.
+/// Deletes what writes that were cut short left in the folder: the temporary files of `WriteFileAtomically`, and
+/// nothing else. It looks in that folder alone, since a folder below it may be someone else's. Only the folder's owner
+/// calls it, at its start, before it writes there. Never throws; what cannot be deleted stays.
 void RemoveStrayTemporaries(const std::filesystem::path& folder);
+/// The same in the folder and in every folder below it, for a tree that its owner makes whole.
+void RemoveStrayTemporariesInTree(const std::filesystem::path& tree);
 
 } // namespace dusk

@@ -30,7 +30,7 @@ Preferences::Preferences(std::filesystem::path file, TaskPool& tasks) : _file(st
     try {
         Load();
     } catch (const std::exception& failure) {
-        throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}", _file.native(), failure.what()));
+        throw SaveUnopenable(fmt::format("Cannot open the saved game {}: {}", _file.native(), failure.what()));
     }
     Flush();
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,12 +16,18 @@ namespace dusk {
 class Database;
 class TaskPool;
 
+/// The saved game could not be opened: the disk is at fault, and the store is as it was.
+class SaveUnopenable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The player's stored numbers and texts by key. A write is visible at once and durable at the next flush.
 /// Main thread only.
 class Preferences {
 public:
     /// A damaged store is set aside under another name, and what could be read of it is kept.
-    /// Throws, with one clear line, when the disk is at fault.
+    /// Throws `SaveUnopenable`, with one clear line, when the disk is at fault.
     Preferences(std::filesystem::path file, TaskPool& tasks);
     ~Preferences();
 

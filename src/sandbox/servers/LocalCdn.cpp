@@ -26,7 +26,9 @@ std::optional<fs::path> Locate(const fs::path& root, std::string_view file) {
 } // namespace
 
 LocalCdn::LocalCdn(fs::path shipped, fs::path uploads, std::string accessKey)
-    : _shipped(std::move(shipped)), _uploads(std::move(uploads)), _accessKey(std::move(accessKey)) {}
+    : _shipped(std::move(shipped)), _uploads(std::move(uploads)), _accessKey(std::move(accessKey)) {
+    RemoveStrayTemporariesInTree(_uploads);
+}
 
 ServerAnswer LocalCdn::Pull(const ServerRequest& request, std::string_view file) const {
     return request.Method == "GET" ? Read(file) : ServerAnswer{ServerAnswer::MethodNotAllowed};

@@ -5,6 +5,7 @@
 #include "content/download/FileNetworkServices.h"
 #include "content/model/ContentGraph.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/host/Device.h"
 #include "engine/io/Bundle.h"
 #include "engine/scene/SceneManager.h"
@@ -129,7 +130,7 @@ void SceneTransition::Download(const std::string& id) {
 }
 
 void SceneTransition::OnFinished(const std::string& id, int size, bool isPresent) {
-    Log::Message("{}", id);
+    Log::Message("{}", PeerText(id));
     if (!isPresent) {
         _isStuck = true;
         ShowWarning(WariningNotDownloaded);

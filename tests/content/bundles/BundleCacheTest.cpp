@@ -2,6 +2,7 @@
 #include "content/bundles/AssetBundlePath.h"
 #include "content/bundles/CrossSceneContainer.h"
 #include "content/bundles/PrefabContent.h"
+#include "engine/core/PeerText.h"
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
 #include "support/SampleStory.h"
@@ -10,6 +11,9 @@
 namespace dusk {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 Bytes BundleOf(const std::string& objectName) {
@@ -103,6 +107,18 @@ TEST_F(BundleCacheTest, ANameCannotReachOutsideItsStory) {
         EXPECT_FALSE(Content().GetEnvPrefab(name));
         EXPECT_THAT(Logged.TakeErrors(), SizeIs(1));
     }
+}
+
+TEST_F(BundleCacheTest, AForgedNameStaysOneEscapedLine) {
+    const std::string forgery = "\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\xC2\x9B";
+    EXPECT_FALSE(Content().GetEnvPrefab("../" + forgery + std::string(200'000, 'n')));
+    EXPECT_THAT(Logged.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(R"(fourth/../\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\u009B)"),
+                                  HasSubstr(" more bytes\" is not a bundle id"))));
+    for (const char* raw : {"\n", "\r", "\x1B", "\xC2\x9B"}) {
+        EXPECT_EQ(Logged.Count(raw), 0);
+    }
+    EXPECT_LE(Logged.Longest(), LoggedPeerBytes + 100);
 }
 
 TEST_F(BundleCacheTest, TheSharedBundleReopensWithAStorySceneButNotWithTheMenu) {

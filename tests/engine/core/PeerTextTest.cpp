@@ -5,6 +5,8 @@
 namespace dusk {
 namespace {
 
+using namespace std::string_view_literals;
+
 TEST(PeerText, EscapesWhatCouldForgeALineAndKeepsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain Я text", "plain Я text"},
@@ -13,6 +15,17 @@ TEST(PeerText, EscapesWhatCouldForgeALineAndKeepsTheRest) {
         {"\x1B[2J\x7F", R"(\x1B[2J\x7F)"},
         {std::string("nul\0end", 7), R"(nul\x00end)"},
         {R"(already \n escaped)", R"(already \\n escaped)"},
+        // C1 controls, which some terminals take for the start of an escape sequence, and the letters around them.
+        {"\xC2\x9B"
+         "2J \xC2\x80\xC2\x9F",
+         R"(\u009B2J \u0080\u009F)"},
+        {"\xC2\xA0\xC2\x7F", "\xC2\xA0"
+                             R"(\xC2\x7F)"},
+        {"\xF0\x9F\x95\xAF candle", "\xF0\x9F\x95\xAF candle"},
+        // Bytes that are not UTF-8: stray, cut short, overlong, a surrogate, past U+10FFFF.
+        {"\xFF\x80ok\xD0", R"(\xFF\x80ok\xD0)"},
+        {"\xC0\xAF \xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
+         R"(\xC0\xAF \xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80)"},
     };
     for (const auto& [text, logged] : cases) {
         EXPECT_EQ(PeerText(text), logged);
@@ -27,6 +40,15 @@ TEST(PeerText, CutsALongTextAndSaysHowMuchWasLeftOut) {
     // A two-byte letter across the edge goes whole into the part left out.
     const std::string letters = std::string(LoggedPeerBytes - 1, 'x') + "ЯЯ";
     EXPECT_EQ(PeerText(letters), std::string(LoggedPeerBytes - 1, 'x') + " ... 4 more bytes");
+
+    // The bound is on what the log shows, and an escape too goes whole into the part left out.
+    std::string escapes = "x";
+    for (std::size_t shown = 1; shown < LoggedPeerBytes / 2; ++shown) {
+        escapes += R"(\n)";
+    }
+    EXPECT_EQ(PeerText("x" + std::string(LoggedPeerBytes / 2, '\n')), escapes + " ... 1 more bytes");
+    EXPECT_EQ(PeerText(std::string(LoggedPeerBytes, '\x9B')).size(),
+              LoggedPeerBytes + " ... 49152 more bytes"sv.size());
 }
 
 } // namespace

@@ -66,27 +66,41 @@ TEST(Files, AKillInMidWriteLeavesOnlyTheOldFile) {
 }
 
 TEST(Files, TheStraysOfCutWritesGoAndNothingElse) {
-    const TempFolder folder;
-    fs::create_directories(folder / "deep/er");
-    const char* strays[] = {"secrets.json.4711.tmp", "deep/er/bundle.1.tmp", "deep/.hidden.22.tmp"};
+    const char* strays[] = {"secrets.json.4711.tmp", ".hidden.22.tmp"};
+    const char* deepStrays[] = {"deep/er/bundle.1.tmp", "deep/.hidden.22.tmp"};
     const char* kept[] = {"secrets.json", "notes.tmp",     ".12.tmp",   "save.v2.tmp",
                           "save.12a.tmp", "save.12.tmp.1", "save..tmp", "deep/er/bundle"};
-    for (const auto& names : {std::span<const char* const>(strays), std::span<const char* const>(kept)}) {
-        for (const char* name : names) {
-            WriteFileAtomically(folder / name, name);
+    for (const bool isTree : {false, true}) {
+        SCOPED_TRACE(isTree ? "the tree" : "the folder alone");
+        const TempFolder folder;
+        fs::create_directories(folder / "deep/er");
+        for (const auto& names : {std::span<const char* const>(strays), std::span<const char* const>(deepStrays),
+                                  std::span<const char* const>(kept)}) {
+            for (const char* name : names) {
+                WriteFileAtomically(folder / name, name);
+            }
         }
-    }
-    fs::create_directory(folder / "folder.3.tmp");
+        fs::create_directory(folder / "folder.3.tmp");
 
-    RemoveStrayTemporaries(folder.Path());
-    for (const char* name : strays) {
-        EXPECT_FALSE(fs::exists(folder / name)) << name;
+        if (isTree) {
+            RemoveStrayTemporariesInTree(folder.Path());
+        } else {
+            RemoveStrayTemporaries(folder.Path());
+        }
+        for (const char* name : strays) {
+            EXPECT_FALSE(fs::exists(folder / name)) << name;
+        }
+        for (const char* name : deepStrays) {
+            EXPECT_EQ(fs::exists(folder / name), !isTree) << name;
+        }
+        for (const char* name : kept) {
+            EXPECT_EQ(ReadFile(folder / name), name);
+        }
+        EXPECT_TRUE(fs::is_directory(folder / "folder.3.tmp"));
     }
-    for (const char* name : kept) {
-        EXPECT_EQ(ReadFile(folder / name), name);
-    }
-    EXPECT_TRUE(fs::is_directory(folder / "folder.3.tmp"));
+    const TempFolder folder;
     RemoveStrayTemporaries(folder / "missing");
+    RemoveStrayTemporariesInTree(folder / "missing");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ std::string_view DriverText(GLenum name) {
 } // namespace
 
 ProgramCache::ProgramCache(std::string_view source)
-    : _file(App().DataFolder / "shader-cache" /
+    : _file(App().ShaderCacheFolder() /
             ToHex(Sha256(fmt::format("{} {} {}", DriverText(GL_RENDERER), DriverText(GL_VERSION), source)))) {}
 
 bool ProgramCache::Load(GLuint program) const {
