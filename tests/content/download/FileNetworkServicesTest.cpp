@@ -95,7 +95,7 @@ TEST_F(FileNetworkServicesTest, AnEmptyDownloadIsNoSuccessAndIsLoggedWithWhatCam
     Settle();
     EXPECT_THAT(Events, ElementsAre("false"));
     for (const std::string& reason : {fmt::format("{}</color> HTTP status 200, 0 bytes", CacheFile().string()),
-                                     fmt::format("Nothing stored from: BunnyProviderV2 {}", Id)}) {
+                                      fmt::format("Nothing stored from: BunnyProviderV2 {}", Id)}) {
         EXPECT_EQ(Logged.Count(reason), 1) << reason;
     }
 }
