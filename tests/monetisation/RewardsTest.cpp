@@ -70,6 +70,22 @@ TEST_F(Rewards, TheWaitForAKeyBeginsWhenTheKeysDropBelowTwo) {
     EXPECT_EQ(Holdings().Keys, 2);
 }
 
+TEST_F(Rewards, KeysSpentWhileTheServersClockWasAheadRefillWithinTheWait) {
+    constexpr auto ahead = 36h;
+    Clock->Advance(ahead);
+    LaunchToMenu();
+    Player().SetSecondCurrency(0);
+    DataBaseProxy::Instance().SaveLocal();
+    Kill();
+
+    Clock->Advance(-ahead);
+    LaunchToMenu();
+    EXPECT_TRUE(IsShown("\"00:14:5\""));
+    Clock->Advance(15min);
+    Step();
+    EXPECT_EQ(Holdings().Keys, 1);
+}
+
 TEST_F(Rewards, ABonusShowsItsOwnVariantAndIsTakenOnce) {
     LaunchToMenu();
     const std::pair<Purse, const char*> cases[] = {{{5, 0}, "OnlyGems"}, {{0, 3}, "OnlyKeys"}, {{7, 1}, "Both"}};

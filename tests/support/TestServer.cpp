@@ -19,6 +19,11 @@ Deployment TestServer::Settings() const {
     return settings;
 }
 
+int TestServer::Port() const {
+    const std::string& host = _server.Host();
+    return std::stoi(host.substr(host.rfind(':') + 1));
+}
+
 void TestServer::On(std::string pathPart, std::vector<ServerAnswer> answers) {
     Handle(std::move(pathPart),
            [answers = std::move(answers), asked = std::make_shared<std::atomic<std::size_t>>()](const ServerRequest&) {
@@ -37,10 +42,21 @@ ServerAnswer TestServer::Cut(Bytes body) {
 
 ServerAnswer TestServer::Stalled(Bytes body) {
     return {.Body = std::move(body), .Midway = [this] {
-                std::unique_lock held(_lock);
-                _resumed.wait(held, [this] { return _isResumed; });
+                AwaitResume();
                 return true;
             }};
+}
+
+LoopbackServer::Handler TestServer::Silent(LoopbackServer::Handler then) {
+    return [this, then = std::move(then)](const ServerRequest& request) {
+        AwaitResume();
+        return then(request);
+    };
+}
+
+void TestServer::AwaitResume() {
+    std::unique_lock held(_lock);
+    _resumed.wait(held, [this] { return _isResumed; });
 }
 
 void TestServer::Resume() {

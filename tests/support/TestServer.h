@@ -26,6 +26,7 @@ public:
     /// Has the CDN, the probe page and the save service here, with made-up secrets.
     Deployment Settings() const;
     std::string Url(const std::string& path) const { return "https://" + _server.Host() + path; }
+    int Port() const;
 
     /// Requests whose path contains `pathPart` get these answers in turn, and then the last one again.
     /// The newest rule that fits holds. Without one the probe page, "/", is there and everything else is not.
@@ -37,6 +38,8 @@ public:
     static ServerAnswer Cut(Bytes body);
     /// Sends half of the body, and the rest only after `Resume`.
     ServerAnswer Stalled(Bytes body);
+    /// Says nothing, not even a status, until `Resume`, and then answers as `then` does.
+    LoopbackServer::Handler Silent(LoopbackServer::Handler then);
     void Resume();
 
     /// The requests so far whose path contains `pathPart`.
@@ -49,6 +52,7 @@ private:
     };
 
     ServerAnswer Answer(const ServerRequest& request);
+    void AwaitResume();
 
     mutable std::mutex _lock;
     std::condition_variable _resumed;

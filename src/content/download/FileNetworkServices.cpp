@@ -116,6 +116,7 @@ void FileNetworkServices::OnDownloadFailed(const Request& request, IFileNetworkP
 void FileNetworkServices::OnDownloaded(const Request& request, IFileNetworkProvider& provider) {
     const Bytes bytes = ReadCached(request.File);
     if (bytes.empty()) {
+        Log::Message("Nothing stored from: {} {}", NameOf(provider), request.Path);
         CallIfSet(request.OnFinish, false);
         return;
     }

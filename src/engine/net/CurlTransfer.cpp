@@ -8,7 +8,6 @@
 namespace dusk {
 namespace {
 
-constexpr long ConnectSeconds = 30;
 constexpr long MaxRedirects = 5;
 /// curl counts in milliseconds of an int.
 constexpr int LongestTimeoutSeconds = std::numeric_limits<int>::max() / 1000;
@@ -36,8 +35,9 @@ CurlTransfer::CurlTransfer(CURLM* multi, std::shared_ptr<HttpExchange> exchange,
     Set(CURLOPT_USERAGENT, setup.UserAgent.c_str());
     // Otherwise a cancelled transfer waits for its name look-up, holding up the other transfers and the quit.
     Set(CURLOPT_QUICK_EXIT, 1L);
-    Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     Set(CURLOPT_TCP_KEEPALIVE, 1L);
+    // The request's own time-out bounds its connecting too. Without one, curl gives up on a connection that never
+    // opens after 300 s.
     Set(CURLOPT_TIMEOUT, long{std::clamp(_exchange->Request.TimeoutSeconds, 0, LongestTimeoutSeconds)});
     Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{MaxBodyBytes});
     Set(CURLOPT_WRITEFUNCTION, &Receive);

@@ -35,7 +35,7 @@ void BonusSecondCurrencyController::Update() {
     }
 
     StoreLastFullMoment();
-    const DateTime next = NextRefill();
+    const DateTime next = NextRefill(now);
     if (next < now) {
         Refill(next);
     }
@@ -67,7 +67,11 @@ void BonusSecondCurrencyController::StoreLastFullMoment() {
     }
 }
 
-DateTime BonusSecondCurrencyController::NextRefill() {
+// A refill stored while the server's clock was ahead would otherwise hold the next key back by as much as it was.
+DateTime BonusSecondCurrencyController::NextRefill(DateTime now) {
+    if (_lastReward.Get() > now) {
+        _lastReward.Set(now);
+    }
     const bool wasFirstCheckPoint = Prefs().HasKey(WasFirstCheckPointKey);
     return _lastReward.Get() + std::chrono::seconds(wasFirstCheckPoint ? DesignConfig->AfterFirstPointAmount
                                                                        : DesignConfig->FirstCheckPointAmount);

@@ -29,7 +29,7 @@ private:
 
     void FollowWhileFull(DateTime now);
     void StoreLastFullMoment();
-    DateTime NextRefill();
+    DateTime NextRefill(DateTime now);
     void Refill(DateTime due);
 
     Ref<TimeUI> _timeUI;

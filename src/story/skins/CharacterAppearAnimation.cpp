@@ -15,11 +15,12 @@ void FinishTweens(const Component& target) {
     target.KillTweens();
 }
 
-/// The images of the `Part`s below `figure`, hidden ones included.
+/// The images of the `Part`s that `figure` shows. An outfit or hairstyle that is not worn keeps its own alpha, and is
+/// faded in when it is next worn.
 template <class Part>
 std::vector<Image*> ImagesOf(const GameObject& figure) {
     std::vector<Image*> images;
-    for (const Component* part : figure.GetComponentsInChildren<Part>(Search::IncludeInactive)) {
+    for (const Component* part : figure.GetComponentsInChildren<Part>()) {
         if (auto* image = part->GetObject().FindComponent<Image>()) {
             images.push_back(image);
         }

@@ -89,11 +89,15 @@ TEST_F(FileNetworkServicesTest, GivesUpAtOnceWhenTheProbePageDoesNotAnswer) {
     EXPECT_THAT(Server.Requests(ServerPath), SizeIs(1));
 }
 
-TEST_F(FileNetworkServicesTest, AnEmptyDownloadIsNoSuccess) {
+TEST_F(FileNetworkServicesTest, AnEmptyDownloadIsNoSuccessAndIsLoggedWithWhatCame) {
     Server.On(ServerPath, {{}});
     Download("");
     Settle();
     EXPECT_THAT(Events, ElementsAre("false"));
+    for (const std::string& reason : {fmt::format("{}</color> HTTP status 200, 0 bytes", CacheFile().string()),
+                                      fmt::format("Nothing stored from: BunnyProviderV2 {}", Id)}) {
+        EXPECT_EQ(Logged.Count(reason), 1) << reason;
+    }
 }
 
 TEST_F(FileNetworkServicesTest, AStallIsReportedNowAndThenAndTheTransferGoesOn) {

@@ -4,6 +4,7 @@
 #include "engine/host/Application.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedVariable.h"
+#include "support/TcpRelay.h"
 #include "support/TestServer.h"
 
 #include <future>
@@ -100,6 +101,16 @@ TEST_F(HttpTest, AnErrorStatusKeepsItsBodyButHalfAnAnswerIsNone) {
         EXPECT_EQ(partial.Body, "");
         EXPECT_NE(partial.Error, "");
     }
+}
+
+TEST_F(HttpTest, ARequestsOwnTimeOutAlsoEndsAConnectionThatNeverOpens) {
+    const TcpRelay held(Server.Port());
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse response =
+        Fetch({.Url = fmt::format("https://localhost:{}/", held.Port()), .TimeoutSeconds = 1});
+    EXPECT_THAT(response.Error, HasSubstr("timed out"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(held.Accepted(), 1);
 }
 
 TEST_F(HttpTest, NothingUnsafeOrOfflineReachesAServer) {

@@ -8,6 +8,7 @@
 #include "story/routing/BundleLists.h"
 #include "support/FullDisk.h"
 #include "support/RoutingFixture.h"
+#include "support/TcpRelay.h"
 #include "support/TestServer.h"
 
 namespace dusk {
@@ -24,23 +25,28 @@ struct NoPause final : ForceFileUtils::IPause {
 /// Enters "Second" from a CDN that misbehaves as the test says.
 class LoadingRunTest : public RoutingFixture {
 protected:
+    /// The game starts only here, so that a fixture below may change its settings first.
     LoadingRunTest() {
         Settings = Server.Settings();
         ServeEverything();
+    }
+    ~LoadingRunTest() override { Quit(); }
+
+    void SetUp() override {
         LaunchToFirstChoice();
         Ids = BundlesOf(0);
     }
-    ~LoadingRunTest() override { Quit(); }
 
     static std::vector<std::string> BundlesOf(int chapter) {
         return ListChapterBundles(*Story("Second"), Story("Second")->Chapters()[chapter], PrefabVariantType::white);
     }
 
-    void ServeEverything() {
-        Server.Handle("/content/", [folder = Program.StreamingFolder](const ServerRequest& request) {
+    LoopbackServer::Handler Served() const {
+        return [folder = Program.StreamingFolder](const ServerRequest& request) {
             return ServerAnswer{.Body = ReadFile(folder / request.Path.substr(1))};
-        });
+        };
     }
+    void ServeEverything() { Server.Handle("/content/", Served()); }
 
     void Stall(const std::string& id) {
         WorkPatience = std::chrono::duration<float>(FrameSeconds);
@@ -216,6 +222,49 @@ TEST_F(LoadingRunTest, ASwitchOfNetworkStartsTheRunOverButAnOutageDoesNot) {
     Until([&] { return !firstRun; }, "a new run", 1.1f);
     UntilScene(StoryScene);
 }
+
+/// Where a CDN that takes the connection falls silent.
+enum class Silence { BeforeTheHandshake, AfterTheHandshake };
+
+/// The pull zone is behind a port that holds its connections until it is opened, and the CDN may say nothing even then.
+/// The probe page answers throughout. Requests take their real time.
+class SilentCdnTest : public LoadingRunTest, public testing::WithParamInterface<Silence> {
+protected:
+    SilentCdnTest() {
+        WorkPatience = std::chrono::duration<float>(FrameSeconds);
+        Settings.Cdn.PullZoneSuffix = fmt::format(".localhost:{}", Door.Port());
+        if (GetParam() == Silence::AfterTheHandshake) {
+            Door.Open();
+            Server.Handle("/content/", Server.Silent(Served()));
+        }
+    }
+
+    void Heal() {
+        Door.Open();
+        ServeEverything();
+    }
+
+    TcpRelay Door{Server.Port()};
+};
+
+TEST_P(SilentCdnTest, IsToldAtTheFirstCheckForAStallAndRetryFetchesOnceItAnswers) {
+    Enter();
+    const float entered = Time().Elapsed();
+    Until([this] { return IsShown("WeakInternet"); }, "the weak-connection notice",
+          FileNetworkServices::WaitForCheckBinary + 5);
+    EXPECT_LE(Time().Elapsed() - entered, FileNetworkServices::WaitForCheckBinary + 1);
+    EXPECT_EQ(Logged.Count("Fail to download from"), 0) << "an attempt was given up before the check";
+
+    Heal();
+    Tap("Retry");
+    UntilScene(StoryScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SilentCdnTest, testing::Values(Silence::BeforeTheHandshake, Silence::AfterTheHandshake),
+                         [](const testing::TestParamInfo<Silence>& info) {
+                             return info.param == Silence::BeforeTheHandshake ? "BeforeTheHandshake"
+                                                                              : "AfterTheHandshake";
+                         });
 
 } // namespace
 } // namespace dusk

@@ -16,6 +16,18 @@ protected:
     const std::string& Dress(int place) const { return Story->CosmeticsConfig->DressItems[place].Id; }
     const std::string& Hair(int place) const { return Story->CosmeticsConfig->HairItem[place].Id; }
 
+    /// The images of the outfits or hairstyles that are not worn.
+    template <class Part>
+    static std::vector<Image*> HiddenImages() {
+        std::vector<Image*> images;
+        for (const Part* part : Figure().GetComponentsInChildren<Part>(Search::IncludeInactive)) {
+            if (!part->GetObject().IsActiveInHierarchy()) {
+                images.push_back(part->GetObject().template FindComponent<Image>());
+            }
+        }
+        return images;
+    }
+
     /// The ids of the parts of that kind that are shown.
     template <class Part>
     static auto Shown() {
@@ -73,6 +85,28 @@ TEST_F(Figures, TheSpeakerComesBackAfterAnAnswerInWhicheverOutfit) {
     EXPECT_EQ(Worn().SkinId, Dress(0));
     EXPECT_EQ(BodyAlpha(), 1);
     EXPECT_EQ(Figure().GetTransform().AnchoredPosition(), rest);
+}
+
+TEST_F(Figures, OnlyTheWornOutfitAndHairFadeOutAndIn) {
+    constexpr float Untouched = 0.5f;
+    AddAnswer("c0s0l0", "a");
+    Open();
+    Wait(1.5f);
+    std::vector<Image*> hidden = HiddenImages<Skin>();
+    ASSERT_GT(hidden.size(), 1u);
+    std::ranges::copy(HiddenImages<HairSkin>(), std::back_inserter(hidden));
+    for (Image* image : hidden) {
+        image->SetColor(Color::White().WithAlpha(Untouched));
+    }
+
+    Tap("Answer1");
+    Wait(0.58f);
+    EXPECT_LT(BodyAlpha(), 0.1f);
+    Wait(0.5f);
+    EXPECT_EQ(BodyAlpha(), 1);
+    for (const Image* image : hidden) {
+        EXPECT_EQ(image->Alpha(), Untouched) << image->GetObject().Name();
+    }
 }
 
 TEST_F(Figures, ATapCarriesTheSpeakerIntoTheNextSceneButAnAnswerBringsHerInAfresh) {
