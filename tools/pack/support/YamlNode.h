@@ -26,6 +26,7 @@ public:
     [[noreturn]] void Fail(std::string_view fault) const;
 
     bool IsMap() const { return _kind == Kind::Map; }
+    bool IsList() const { return _kind == Kind::List; }
     const std::vector<YamlNode>& Items() const { return ChildrenOf(Kind::List, "expected a list"); }
     const std::vector<YamlNode>& Entries() const { return ChildrenOf(Kind::Map, "expected keys with values"); }
 
