@@ -278,6 +278,21 @@ TEST_F(StoriesTest, AStructureFaultPointsAtTheIndentation) {
     });
 }
 
+TEST_F(StoriesTest, RefusesAStrayQuotationMarkWhereItIsWritten) {
+    Edit(ChapterFile, "en: Quiet", "en: He said \"quiet\"");
+    Edit(ChapterFile, "ru: Да", "ru: «Да»");
+    EXPECT_NO_THROW(Pack());
+    ExpectRefused({
+        {ChapterFile, "en: Hello", "en: I read it for the twentieth time.\"",
+         "one.yaml:9: en: the quotation mark \" has no pair"},
+        {ChapterFile, "\"quiet\"", "\"quiet", "one.yaml:18: en: the quotation mark \" has no pair"},
+        {ChapterFile, "«Да»", "«Да", "one.yaml:15: ru: the quotation mark « has no pair"},
+        {ChapterFile, "ru: Весть", "ru: Весть»", "one.yaml:18: ru: the quotation mark » has no pair"},
+        {ChapterFile, "{ru: т, en: t}", "{ru: т, en: “t}", "one.yaml:1: en: the quotation mark “ has no pair"},
+        {StoryFile, "en: Ann", "en: Ann”", "story.yaml:4: en: the quotation mark ” has no pair"},
+    });
+}
+
 TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
     ExpectRefused({
         {ChapterFile, "next: last", "next: lost", "one.yaml:16: next: there is no line \"lost\""},
