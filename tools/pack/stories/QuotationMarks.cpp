@@ -40,9 +40,8 @@ std::optional<std::string> UnpairedQuotationMark(std::string_view text) {
         return true;
     };
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto mark = std::ranges::find_if(CurlyMarks, [&](std::string_view each) {
-            return text.substr(at).starts_with(each);
-        });
+        const auto mark =
+            std::ranges::find_if(CurlyMarks, [&](std::string_view each) { return text.substr(at).starts_with(each); });
         if (mark == CurlyMarks.end()) {
             continue;
         }
