@@ -278,6 +278,51 @@ TEST_F(StoriesTest, AStructureFaultPointsAtTheIndentation) {
     });
 }
 
+TEST_F(StoriesTest, RefusesAStrayQuotationMarkWhereItIsWritten) {
+    Edit(ChapterFile, "en: Quiet", "en: He said \"quiet\"");
+    Edit(ChapterFile, "ru: Да", "ru: «Да»");
+    EXPECT_NO_THROW(Pack());
+    ExpectRefused({
+        {ChapterFile, "en: Hello", "en: I read it for the twentieth time.\"",
+         "one.yaml:9: en: the quotation mark \" has no pair"},
+        {ChapterFile, "\"quiet\"", "\"quiet", "one.yaml:18: en: the quotation mark \" has no pair"},
+        {ChapterFile, "«Да»", "«Да", "one.yaml:15: ru: the quotation mark « has no pair"},
+        {ChapterFile, "ru: Весть", "ru: Весть»", "one.yaml:18: ru: the quotation mark » has no pair"},
+        {ChapterFile, "{ru: т, en: t}", "{ru: т, en: “t}", "one.yaml:1: en: the quotation mark “ has no pair"},
+        {StoryFile, "en: Ann", "en: Ann”", "story.yaml:4: en: the quotation mark ” has no pair"},
+    });
+}
+
+TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
+    // Quotation marks, escapes and colons where they are right, and a quoted text that runs on to a second line.
+    Edit(ChapterFile, "en: Hello", R"(en: "Hello: \"you\"")");
+    Edit(ChapterFile, "ru: Нет", "ru: 'Нет, ''нет'''");
+    Edit(ChapterFile, "en: Done", R"(en: "Done")");
+    Edit(ChapterFile, "  hall:", R"(  hall:  # the hall's "door)");
+    Edit(ChapterFile, "ru: Дверь", "ru: \"Дверь,\n        да\"");
+    EXPECT_NO_THROW(Pack());
+
+    const std::string unclosed = R"(the " opened on this line is not closed)";
+    const std::string colon = "a colon followed by a space in a text without quotation marks";
+    ExpectRefused({
+        {ChapterFile, "ru: Ну?", R"(ru: "Ну?)", "one.yaml:12: " + unclosed + " (end of map not found at line 19)"},
+        {ChapterFile, "en: Well?", R"(en: "Well?)", "one.yaml:13: " + unclosed},
+        {ChapterFile, "ru: Да,", R"(ru: "Да,)", "one.yaml:15: " + unclosed},
+        {ChapterFile, "en: Yes", R"(en: "Yes, en: "Yes")", "one.yaml:15: " + unclosed},
+        {ChapterFile, "ru: Всё", "ru: 'Всё", "one.yaml:19: the ' opened on this line is not closed"},
+        {StoryFile, "id: Second", R"(id: "Second)", "story.yaml:1: " + unclosed},
+        {ChapterFile, "en: Well?", "en: Well: what?", "one.yaml:13: " + colon},
+        {ChapterFile, "en: Yes,", "en: Yes: sir,", "one.yaml:15: " + colon},
+        {ChapterFile, "en: Well?", "en: Listen:", "one.yaml:13: " + colon},
+        {ChapterFile, R"(en: "Done")", R"(en: "He said "done" twice")",
+         R"(one.yaml:19: a " inside the text in quotation marks ends it early; write it as \")"},
+        {ChapterFile, "en: Door", "en: 'It's a door'",
+         "one.yaml:23: a ' inside the text in quotation marks ends it early; write it as ''"},
+        {ChapterFile, "        who: ann", "\twho: ann", "one.yaml:11: a tab in the indentation; indent with spaces"},
+        {ChapterFile, "        en: Well?", "    \t    en: Well?", "one.yaml:13: a tab in the indentation"},
+    });
+}
+
 TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
     ExpectRefused({
         {ChapterFile, "next: last", "next: lost", "one.yaml:16: next: there is no line \"lost\""},

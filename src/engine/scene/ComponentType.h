@@ -34,6 +34,7 @@ bool IsKeyOfField(std::string_view key, std::string_view field);
 class ComponentRegistry {
 public:
     void Add(ComponentType type);
+    bool Contains(const std::string& name) const { return _byName.contains(name); }
     const ComponentType& Named(const std::string& name) const;
     const ComponentType& Of(const Component& component) const;
 

@@ -1,6 +1,9 @@
 #include "pack/objects/PrefabLibrary.h"
 
+#include "engine/core/RunContext.h"
 #include "engine/data/RecordJson.h"
+#include "engine/scene/ComponentType.h"
+#include "pack/objects/ComponentNames.h"
 #include "pack/objects/Placeholders.h"
 #include "pack/objects/RectShorthand.h"
 #include "pack/support/FileSet.h"
@@ -74,7 +77,11 @@ PrefabLibrary::PrefabLibrary(const std::filesystem::path& assets) : _folder(asse
     _themeScope["theme"] = std::filesystem::exists(theme) ? YamlNode::Load(theme).ToJson() : Json();
     PackFaults faults;
     for (const auto& [name, file] : ListSources(_folder, ".yaml")) {
-        faults.Try([&] { _prefabs[name] = YamlNode::Load(file).ToJson(); });
+        faults.Try([&] {
+            const YamlNode source = YamlNode::Load(file);
+            CheckComponentNames(source, Service<ComponentRegistry>());
+            _prefabs[name] = source.ToJson();
+        });
     }
     faults.ThrowIfAny();
 }

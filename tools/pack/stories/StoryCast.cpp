@@ -1,6 +1,7 @@
 #include "pack/stories/StoryCast.h"
 
 #include "pack/resources/PackedMedia.h"
+#include "pack/stories/QuotationMarks.h"
 #include "pack/support/YamlNode.h"
 
 #include <fmt/format.h>
@@ -17,6 +18,8 @@ const Figure* FindFigure(const YamlNode& name, const PackedMedia& media) {
 
 void ReadBothLanguages(const YamlNode& node, std::string& russian, std::string& english) {
     node.AllowOnly({"ru", "en"});
+    CheckQuotationMarks(node["ru"]);
+    CheckQuotationMarks(node["en"]);
     russian = node["ru"].Text();
     english = node["en"].Text();
 }

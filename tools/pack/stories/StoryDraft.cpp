@@ -3,6 +3,7 @@
 #include "content/StoryIds.h"
 #include "content/text/LetterCase.h"
 #include "pack/resources/PackedMedia.h"
+#include "pack/stories/QuotationMarks.h"
 #include "pack/support/ScriptLanguages.h"
 
 #include <fmt/format.h>
@@ -79,7 +80,9 @@ StoryDraft::StoryDraft(const std::filesystem::path& folder, const PackedMedia& m
 
 void StoryDraft::AddWords(const std::string& id, const YamlNode& node) {
     for (const ScriptLanguage& language : ScriptLanguages) {
-        Graph.FindLanguage(language.Code)->UpdateText(id, node[language.Key].Text());
+        const YamlNode& text = node[language.Key];
+        CheckQuotationMarks(text);
+        Graph.FindLanguage(language.Code)->UpdateText(id, text.Text());
     }
 }
 

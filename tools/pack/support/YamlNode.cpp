@@ -1,6 +1,7 @@
 #include "pack/support/YamlNode.h"
 
 #include "pack/support/PackFaults.h"
+#include "pack/support/YamlSlips.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,7 +11,9 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <unordered_set>
 
 namespace dusk {
@@ -32,6 +35,16 @@ bool IsStructureFault(const std::string& fault) {
                                                            YAML::ErrorMsg::BLOCK_ENTRY, YAML::ErrorMsg::END_OF_MAP,
                                                            YAML::ErrorMsg::END_OF_SEQ};
     return faults.contains(fault);
+}
+
+/// Names the mistake where it begins when the source shows one, and else what the parser says, where it failed.
+std::string DescribeParseFault(const std::string& file, std::string_view source, const YAML::Exception& failure) {
+    const int line = failure.mark.line + 1;
+    if (const auto slip = FindYamlSlip(source, line)) {
+        return fmt::format("{}:{}: {} ({} at line {})", file, slip->Line, slip->Cause, failure.msg, line);
+    }
+    const char* hint = IsStructureFault(failure.msg) ? IndentationHint : "";
+    return fmt::format("{}:{}: {}{}", file, line, failure.msg, hint);
 }
 
 } // namespace
@@ -125,12 +138,16 @@ YamlNode YamlNode::Load(const std::filesystem::path& file) {
     if (!stream) {
         throw PackError(file.string() + ": cannot be read");
     }
+    const std::string source{std::istreambuf_iterator<char>(stream), {}};
+    std::istringstream text(source);
     Builder builder(file.string());
     try {
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser(text).HandleNextDocument(builder);
     } catch (const YAML::Exception& failure) {
-        const char* hint = IsStructureFault(failure.msg) ? IndentationHint : "";
-        throw PackError(fmt::format("{}:{}: {}{}", file.string(), failure.mark.line + 1, failure.msg, hint));
+        throw PackError(DescribeParseFault(file.string(), source, failure));
+    }
+    if (const auto slip = FindUnclosedQuote(source)) {
+        throw PackError(fmt::format("{}:{}: {}", file.string(), slip->Line, slip->Cause));
     }
     return builder.TakeRoot();
 }

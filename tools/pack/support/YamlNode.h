@@ -16,7 +16,8 @@ namespace dusk {
 /// `PackError` with the file and the line. An empty value passes for an empty list or map.
 class YamlNode {
 public:
-    /// Also refuses a key that occurs twice in one map.
+    /// Also refuses a key that occurs twice in one map, and a quotation mark that opens a text and is never closed.
+    /// When the parser fails, the message names the writer's likely mistake at the line where it begins.
     static YamlNode Load(const std::filesystem::path& file);
 
     /// The key that this value stands under in its map.
@@ -26,6 +27,7 @@ public:
     [[noreturn]] void Fail(std::string_view fault) const;
 
     bool IsMap() const { return _kind == Kind::Map; }
+    bool IsList() const { return _kind == Kind::List; }
     const std::vector<YamlNode>& Items() const { return ChildrenOf(Kind::List, "expected a list"); }
     const std::vector<YamlNode>& Entries() const { return ChildrenOf(Kind::Map, "expected keys with values"); }
 
