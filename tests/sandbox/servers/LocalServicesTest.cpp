@@ -398,7 +398,7 @@ TEST_F(LocalServicesTest, TakesABodyOfFourMebibytesAndNotAByteMore) {
         client.Send(storage + rest);
         EXPECT_THAT(client.StatusLine(), testing::StartsWith(status)) << rest.substr(0, 40);
     }
-    EXPECT_EQ(ReadFile(Data / "services/uploads/content/a"), std::string(largest, 'c'));
+    EXPECT_TRUE(ReadFile(Data / "services/uploads/content/a") == std::string(largest, 'c'));
 }
 
 TEST_F(LocalServicesTest, APeerThatSendsWithoutEndLeavesItsMemoryAsItWas) {
@@ -435,7 +435,8 @@ TEST_F(LocalServicesTest, APeerThatSendsWithoutEndLeavesItsMemoryAsItWas) {
 }
 
 TEST_F(LocalServicesTest, SlowClientsAreCutInTimeForAGoodOne) {
-    const LoopbackServer::Patience patience;
+    // About the time that the whole of a slow client's request is given.
+    constexpr auto promptly = std::chrono::seconds(12);
     const std::string pull = "GET /content/a%20b HTTP/1.1\r\nHost: duskmirror.localhost\r\n";
     // Each sends its text a byte at a time, or nothing, for as long as it is let, and then comes again.
     const std::string slowly[] = {"", pull + "X-Slow: " + std::string(1000, 's'),
@@ -474,11 +475,10 @@ TEST_F(LocalServicesTest, SlowClientsAreCutInTimeForAGoodOne) {
     ASSERT_NE(Pull("content/a%20b").Status, 200);
 
     const auto start = std::chrono::steady_clock::now();
-    const auto giveUp = start + patience.Request + std::chrono::seconds(5);
-    while (Pull("content/a%20b").Status != 200 && std::chrono::steady_clock::now() < giveUp) {
+    while (Pull("content/a%20b").Status != 200 && std::chrono::steady_clock::now() < start + promptly) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, patience.Request + std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, promptly);
     EXPECT_EQ(Logged.Count("slow or surplus connections"), 1);
 
     std::ranges::for_each(slow, &std::jthread::request_stop);
