@@ -7,12 +7,11 @@
 #include "sandbox/servers/RequestReader.h"
 #include "sandbox/servers/TlsChannel.h"
 
+#include <arpa/inet.h>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <httplib.h>
-
-#include <arpa/inet.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -148,7 +147,7 @@ public:
     int Start(int port) {
         Tune();
         Route();
-        WatchConnections();
+        QueueConnections();
 
         const int taken = port == 0                             ? bind_to_any_port(LoopbackAddress)
                           : bind_to_port(LoopbackAddress, port) ? port
@@ -184,7 +183,7 @@ private:
         Get(AnyPath, answer);
     }
 
-    void WatchConnections() {
+    void QueueConnections() {
         new_task_queue = [this] { return new ConnectionQueue(_connections); };
     }
 

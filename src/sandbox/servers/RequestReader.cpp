@@ -32,8 +32,7 @@ std::string_view Std(boost::beast::string_view text) {
 
 /// The framing of the body, which the library is given afresh.
 bool IsFraming(http::field name) {
-    return name == http::field::content_length || name == http::field::transfer_encoding ||
-           name == http::field::expect;
+    return name == http::field::content_length || name == http::field::transfer_encoding || name == http::field::expect;
 }
 
 bool IsServed(std::string_view method) {

@@ -1,8 +1,7 @@
 #include "sandbox/servers/TlsChannel.h"
 
-#include <openssl/err.h>
-
 #include <fcntl.h>
+#include <openssl/err.h>
 #include <poll.h>
 
 #include <cerrno>
@@ -55,9 +54,7 @@ bool TlsChannel::Drive(Step step, Clock::time_point deadline) {
             return true;
         }
         const int failure = SSL_get_error(_connection.get(), result);
-        const short events = failure == SSL_ERROR_WANT_READ    ? POLLIN
-                             : failure == SSL_ERROR_WANT_WRITE ? POLLOUT
-                                                               : 0;
+        const short events = failure == SSL_ERROR_WANT_READ ? POLLIN : failure == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
         if (events == 0) {
             return false;
         }
@@ -74,19 +71,18 @@ bool TlsChannel::Accept(Clock::time_point deadline) {
 
 std::size_t TlsChannel::Read(std::span<char> room, Clock::time_point deadline) {
     std::size_t received = 0;
-    const bool isRead = Drive(
-        [&](SSL* connection) { return SSL_read_ex(connection, room.data(), room.size(), &received); }, deadline);
+    const bool isRead =
+        Drive([&](SSL* connection) { return SSL_read_ex(connection, room.data(), room.size(), &received); }, deadline);
     return isRead ? received : 0;
 }
 
 bool TlsChannel::Write(std::string_view bytes, Clock::duration& budget) {
     const Clock::time_point start = Clock::now();
     std::size_t sent = 0;
-    const bool isSent = bytes.empty() || Drive(
-                                             [&](SSL* connection) {
-                                                 return SSL_write_ex(connection, bytes.data(), bytes.size(), &sent);
-                                             },
-                                             start + budget);
+    const bool isSent =
+        bytes.empty() ||
+        Drive([&](SSL* connection) { return SSL_write_ex(connection, bytes.data(), bytes.size(), &sent); },
+              start + budget);
     budget -= Clock::now() - start;
     return isSent;
 }

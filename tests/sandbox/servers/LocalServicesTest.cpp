@@ -9,9 +9,9 @@
 #include "support/EngineFixture.h"
 
 #include <arpa/inet.h>
-#include <unistd.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <latch>
