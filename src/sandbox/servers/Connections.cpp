@@ -40,12 +40,31 @@ void Connections::Refuse(const Action& serve) {
     isRefusing = false;
 }
 
-void Connections::Watch(int socket) {
+bool Connections::Watch(int socket) {
     const std::scoped_lock held(_lock);
     if (_isCut || isRefusing) {
         shutdown(socket, SHUT_RDWR);
     } else if (!_sockets.contains(std::this_thread::get_id())) {
         _sockets[std::this_thread::get_id()] = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    }
+    if (isRefusing) {
+        ++_cuts;
+        Count();
+    }
+    return !_isCut && !isRefusing;
+}
+
+void Connections::CountCut() {
+    const std::scoped_lock held(_lock);
+    ++_cuts;
+    Count();
+}
+
+void Connections::Count(bool isLast) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_cuts > 0 && (isLast || !_counted || now - *_counted >= CountingInterval)) {
+        Log::Warning("A local service cut {} slow or surplus connections", std::exchange(_cuts, 0));
+        _counted = now;
     }
 }
 
@@ -63,6 +82,7 @@ void Connections::CutAll() {
         for (const auto& [thread, socket] : _sockets) {
             shutdown(socket, SHUT_RDWR);
         }
+        Count(true);
     }
     _threads.clear();
 }

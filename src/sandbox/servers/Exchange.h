@@ -2,6 +2,8 @@
 
 #include "engine/core/Bytes.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -21,6 +23,16 @@ struct ServerRequest {
     /// By lower-case name; the values of a repeated header are joined by commas.
     std::map<std::string, std::string> Headers;
     Bytes Body;
+
+    /// Adds a header as it came, under its name in lower case.
+    void AddHeader(std::string_view name, std::string_view value) {
+        std::string lowerCaseName(name);
+        std::ranges::transform(lowerCaseName, lowerCaseName.begin(),
+                               [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+        std::string& values = Headers[lowerCaseName];
+        values += values.empty() ? "" : ",";
+        values += value;
+    }
 
     /// Empty when the request lacks it.
     std::string Header(const std::string& lowerCaseName) const {

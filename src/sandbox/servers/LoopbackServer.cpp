@@ -1,44 +1,96 @@
 #include "sandbox/servers/LoopbackServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "sandbox/crypto/ServerIdentity.h"
 #include "sandbox/servers/Connections.h"
+#include "sandbox/servers/RequestReader.h"
+#include "sandbox/servers/TlsChannel.h"
 
-#include <boost/algorithm/string/case_conv.hpp>
+#include <arpa/inet.h>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <httplib.h>
+#include <sys/socket.h>
 
-#include <charconv>
+#include <algorithm>
 #include <csignal>
-#include <limits>
+#include <sstream>
 
 namespace dusk {
 namespace {
 
+namespace http = boost::beast::http;
+
 constexpr const char* LoopbackAddress = "127.0.0.1";
 constexpr const char* AnyPath = R"([\s\S]*)";
-constexpr std::chrono::seconds ClientPatience(60);
-/// The status "100 Continue".
-constexpr int LeaveToSend = 100;
+constexpr int HttpVersion = 11;
 
-ServerRequest Translate(const httplib::Request& received, Bytes body) {
-    ServerRequest request{.Method = received.method, .Path = received.path, .Body = std::move(body)};
+ServerRequest Translate(const httplib::Request& received) {
+    ServerRequest request{.Method = received.method, .Path = received.path, .Body = received.body};
     for (const auto& [name, value] : received.headers) {
-        std::string& values = request.Headers[boost::to_lower_copy(name)];
-        values += values.empty() ? value : "," + value;
+        request.AddHeader(name, value);
     }
     return request;
 }
 
-/// The length that the client announced; 0 when it announced none, as with a chunked body.
-std::size_t AnnouncedLength(const httplib::Request& request) {
-    const std::string text = request.get_header_value("Content-Length");
-    std::size_t length = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), length);
-    if (failure == std::errc::result_out_of_range) {
-        return std::numeric_limits<std::size_t>::max();
+/// A refusal, whole, as the client is to read it before the connection ends.
+std::string RefusalText(const ServerAnswer& answer) {
+    http::response<http::string_body> response(static_cast<http::status>(answer.Status), HttpVersion, answer.Body);
+    response.set(http::field::content_type, answer.ContentType);
+    if (answer.Status == ServerAnswer::MethodNotAllowed) {
+        response.set(http::field::allow, ServedMethods);
     }
-    return length;
+    response.keep_alive(false);
+    response.prepare_payload();
+    std::ostringstream text;
+    text << response;
+    return std::move(text).str();
 }
+
+/// Gives the library a request that was read whole, and sends its answer on the channel.
+class ReadRequestStream final : public httplib::Stream {
+public:
+    ReadRequestStream(std::string request, TlsChannel& client, TlsChannel::Clock::duration budget)
+        : _request(std::move(request)), _client(client), _budget(budget) {}
+
+    bool is_readable() const override { return _read < _request.size(); }
+    bool is_writable() const override { return !_client.IsLate(); }
+
+    ssize_t read(char* into, std::size_t size) override {
+        const std::size_t taken = std::min(size, _request.size() - _read);
+        std::copy_n(_request.data() + _read, taken, into);
+        _read += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        return _client.Write({bytes, size}, _budget) ? static_cast<ssize_t>(size) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
+    socket_t socket() const override { return _client.Socket(); }
+
+private:
+    template <class Query>
+    void Address(Query query, std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (query(_client.Socket(), reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) != nullptr) {
+            ip = text.data();
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    std::string _request;
+    std::size_t _read = 0;
+    TlsChannel& _client;
+    TlsChannel::Clock::duration _budget;
+};
 
 void Send(ServerAnswer answer, httplib::Response& response) {
     response.status = answer.Status;
@@ -95,7 +147,7 @@ public:
     int Start(int port) {
         Tune();
         Route();
-        WatchConnections();
+        QueueConnections();
 
         const int taken = port == 0                             ? bind_to_any_port(LoopbackAddress)
                           : bind_to_port(LoopbackAddress, port) ? port
@@ -113,11 +165,7 @@ private:
     void Tune() {
         // A client that hangs up in mid-answer must not end the process.
         std::signal(SIGPIPE, SIG_IGN);
-        // The library polls a connection that is kept alive a hundred times a second.
-        set_keep_alive_max_count(1);
         set_tcp_nodelay(true);
-        set_read_timeout(ClientPatience);
-        set_write_timeout(ClientPatience);
         set_payload_max_length(_admission.LargestBody);
         // By default it would share its port with any other server that asks for it.
         set_socket_options([](int socket) {
@@ -127,75 +175,56 @@ private:
     }
 
     void Route() {
-        const auto withBody = [this](const httplib::Request& request, httplib::Response& response,
-                                     const httplib::ContentReader& read) {
-            if (auto refusal = Refusal(request)) {
-                Send(std::move(*refusal), response);
-                return;
-            }
-            Bytes body;
-            bool isTooLarge = false;
-            const bool isWhole = !request.is_multipart_form_data() && read([&](const char* data, std::size_t size) {
-                isTooLarge = body.size() + size > _admission.LargestBody;
-                if (!isTooLarge) {
-                    body.append(data, size);
-                }
-                return !isTooLarge;
-            });
-            Send(isWhole      ? Answer(Translate(request, std::move(body)))
-                 : isTooLarge ? ServerAnswer{ServerAnswer::PayloadTooLarge}
-                              : ServerAnswer{ServerAnswer::BadRequest},
-                 response);
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            Send(Answer(Translate(request)), response);
         };
-        Post(AnyPath, withBody);
-        Put(AnyPath, withBody);
-        Get(AnyPath, [this](const httplib::Request& request, httplib::Response& response) {
-            Send(Answer(Translate(request, {})), response);
-        });
-        // A client that asks leave to send its body gets the refusal in place of the leave.
-        set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
-            auto refusal = Refusal(request);
-            if (!refusal) {
-                return LeaveToSend;
-            }
-            Send(std::move(*refusal), response);
-            return response.status;
-        });
+        Post(AnyPath, answer);
+        Put(AnyPath, answer);
+        Get(AnyPath, answer);
     }
 
-    /// Decided on the headers alone.
-    std::optional<ServerAnswer> Refusal(const httplib::Request& request) const {
-        if (AnnouncedLength(request) > _admission.LargestBody) {
-            return ServerAnswer{ServerAnswer::PayloadTooLarge};
-        }
-        if (!_admission.Check) {
-            return std::nullopt;
-        }
-        try {
-            return _admission.Check(Translate(request, {}));
-        } catch (const std::exception& failure) {
-            Log::Warning("A local service failed to look at a request: {}", Log::Describe(failure));
-            return ServerAnswer{ServerAnswer::InternalError};
-        }
-    }
-
-    /// The start of the handshake is the one place where the library lets a connection's socket be seen.
-    void WatchConnections() {
+    void QueueConnections() {
         new_task_queue = [this] { return new ConnectionQueue(_connections); };
-        SSL_CTX_set_app_data(ssl_context(), &_connections);
-        SSL_CTX_set_info_callback(ssl_context(), [](const SSL* connection, int stage, int) {
-            if (stage & SSL_CB_HANDSHAKE_START) {
-                static_cast<Connections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)))
-                    ->Watch(SSL_get_fd(connection));
-            }
-        });
+    }
+
+    /// Runs on the connection's thread. The request is read here, within the admission's bounds and deadlines, and
+    /// only a request that came whole and was let in reaches the library.
+    bool process_and_close_socket(socket_t socket) override {
+        const auto start = TlsChannel::Clock::now();
+        if (_connections.Watch(socket)) {
+            Serve(socket, start);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return true;
+    }
+
+    void Serve(int socket, TlsChannel::Clock::time_point start) {
+        TlsChannel client(ssl_context(), socket);
+        Reading reading;
+        if (client.Accept(start + _admission.Wait.Head)) {
+            reading = ReadRequest(client, _admission, start);
+        }
+        TlsChannel::Clock::duration budget = _admission.Wait.Answer;
+        if (reading.Refusal) {
+            client.Write(RefusalText(*reading.Refusal), budget);
+        } else if (!reading.Request.empty()) {
+            ReadRequestStream request(std::move(reading.Request), client, budget);
+            bool isClosed = false;
+            process_request(request, true, isClosed, [](httplib::Request&) {});
+        }
+        if (client.IsLate()) {
+            _connections.CountCut();
+            return;
+        }
+        client.Close();
     }
 
     ServerAnswer Answer(const ServerRequest& request) const {
         try {
             return _handler(request);
         } catch (const std::exception& failure) {
-            Log::Warning("A local service failed to answer: {}", Log::Describe(failure));
+            Log::Warning("A local service failed to answer: {}", PeerText(Log::Describe(failure)));
             return {ServerAnswer::InternalError};
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "sandbox/servers/Admission.h"
 #include "sandbox/servers/Exchange.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace dusk {
@@ -16,18 +16,11 @@ public:
     /// The certificate is good for this zone's pull zone, "duskmirror.localhost", and for "localhost".
     static constexpr const char* Zone = "duskmirror";
 
-    /// Runs on the connection's own thread. A failure is logged and answered with status 500.
+    /// Runs on the connection's own thread, once the request is in whole. A failure is logged and answered with
+    /// status 500.
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
-    /// Runs on the connection's thread once the headers are in, and is given them without the body. An answer refuses
-    /// the request with it before a byte of the body is read, also to a client that waits for leave to send it.
-    using Gate = std::function<std::optional<ServerAnswer>(const ServerRequest& head)>;
-
-    /// What the server lets in besides its handler.
-    struct Admission {
-        /// A larger body is refused with status 413, unread when its length is announced.
-        std::size_t LargestBody = LargestSave;
-        Gate Check;
-    };
+    using Admission = dusk::Admission;
+    using Patience = dusk::Patience;
 
     /// `folder` keeps the certificate and its key, which are made when they are missing or damaged.
     /// Port 0 takes any free one. Throws when the port or the folder cannot be used.

@@ -11,6 +11,10 @@
 #include <arpa/inet.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <latch>
 
 namespace dusk {
 namespace {
@@ -21,27 +25,44 @@ using testing::MatchesRegex;
 /// Long enough for a busy machine, short of the minute that the server waits for a client.
 constexpr timeval Patience{.tv_sec = 20};
 
+/// A connection that a test may also want to see refused: it fails only by what it then receives.
 int ConnectTo(int port) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience);
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &Patience, sizeof Patience);
     return connection;
 }
 
-/// Speaks TLS by hand, so that a request can stop after its head.
+/// The resident memory of this process.
+std::size_t Resident() {
+    std::ifstream statistics("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statistics >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Speaks TLS by hand, so that a request can stop after its head, or never end.
 class HandMadeClient {
 public:
     explicit HandMadeClient(int port) : _socket(ConnectTo(port)) {
         SSL_set_fd(_connection.get(), _socket);
         SSL_set_tlsext_host_name(_connection.get(), "localhost");
-        EXPECT_EQ(SSL_connect(_connection.get()), 1);
+        _isOpen = SSL_connect(_connection.get()) == 1;
     }
     HandMadeClient(const HandMadeClient&) = delete;
     HandMadeClient& operator=(const HandMadeClient&) = delete;
     ~HandMadeClient() { close(_socket); }
 
-    void Send(std::string_view text) { SSL_write(_connection.get(), text.data(), static_cast<int>(text.size())); }
+    bool IsOpen() const { return _isOpen; }
+
+    /// False once the server no longer takes what is sent.
+    bool Send(std::string_view text) {
+        _isOpen = _isOpen && SSL_write(_connection.get(), text.data(), static_cast<int>(text.size())) > 0;
+        return _isOpen;
+    }
 
     /// The first line of the answer, or what came of it before the connection ended.
     std::string StatusLine() {
@@ -57,6 +78,7 @@ private:
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> _context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
     std::unique_ptr<SSL, void (*)(SSL*)> _connection{SSL_new(_context.get()), SSL_free};
     int _socket;
+    bool _isOpen = false;
 };
 
 class LocalServicesTest : public EngineFixture {
@@ -278,6 +300,15 @@ TEST_F(LocalServicesTest, RefusesARequestOnItsHeadBeforeItsBodyIsSent) {
         {upload + secret + leave + tooLong, "HTTP/1.1 413"},
         {storage + "AccessKey: wrong\r\n" + leave + length, "HTTP/1.1 401"},
         {upload + secret + leave + length, "HTTP/1.1 100 Continue"},
+        {upload + secret + "Content-Length: +5000000\r\n", "HTTP/1.1 400"},
+        {upload + secret + "Content-Length: -1\r\n", "HTTP/1.1 400"},
+        {upload + secret + length + "Content-Length: 999\r\n", "HTTP/1.1 400"},
+        {"PATCH / HTTP/1.1\r\nHost: localhost\r\n" + length, "HTTP/1.1 405"},
+        {"PATCH /api/v2/update-or-create-user/ HTTP/1.1\r\nHost: localhost\r\n" + secret + leave + length,
+         "HTTP/1.1 405"},
+        {"DELETE /duskmirror/content/a%20b HTTP/1.1\r\nHost: localhost\r\n" + length, "HTTP/1.1 405"},
+        {"PRI / HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 405"},
+        {"OPTIONS * HTTP/1.1\r\nHost: localhost\r\n", "HTTP/1.1 405"},
     };
     for (const auto& [head, status] : cases) {
         HandMadeClient client(Port());
@@ -314,6 +345,152 @@ TEST_F(LocalServicesTest, MoreConnectionsThanItsThreadsLeaveItAnswering) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(Pull("content/a%20b").Status, 200);
+}
+
+TEST_F(LocalServicesTest, BoundsTheHeadBeforeLookingAtIt) {
+    const std::string upload = "POST /api/v2/update-or-create-user/ HTTP/1.1\r\nHost: localhost\r\n";
+    const std::string pull = "GET /content/a%20b HTTP/1.1\r\nHost: duskmirror.localhost\r\n";
+    const auto headers = [](std::size_t count, std::size_t length) {
+        std::string all;
+        for (std::size_t index = 0; index < count; ++index) {
+            all += fmt::format("X-{}: {}\r\n", index, std::string(length, 'v'));
+        }
+        return all;
+    };
+    const std::string longest = "X: " + std::string(LargestLine - 5, 'v') + "\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {pull + longest, "HTTP/1.1 200"},
+        {pull + headers(MostHeaders - 1, 10), "HTTP/1.1 200"},
+        {pull + "X: " + std::string(LargestLine - 4, 'v') + "\r\n", "HTTP/1.1 431"},
+        {pull + headers(MostHeaders, 10), "HTTP/1.1 431"},
+        {pull + headers(LargestHead / 1000 + 1, 1000), "HTTP/1.1 431"},
+        {"GET /" + std::string(LargestLine, 'a') + " HTTP/1.1\r\n", "HTTP/1.1 414"},
+        // Without the secret: the bounds come first.
+        {upload + headers(MostHeaders, 10), "HTTP/1.1 431"},
+    };
+    for (const auto& [head, status] : cases) {
+        HandMadeClient client(Port());
+        client.Send(head + "\r\n");
+        EXPECT_THAT(client.StatusLine(), testing::StartsWith(status)) << head.substr(0, 100);
+    }
+}
+
+TEST_F(LocalServicesTest, TakesABodyOfFourMebibytesAndNotAByteMore) {
+    constexpr std::size_t largest = std::size_t{4} << 20;
+    const std::string storage =
+        "PUT /duskmirror/content/a HTTP/1.1\r\nHost: localhost\r\nAccessKey: " + Settings.Cdn.AccessKey + "\r\n";
+    const auto chunked = [](std::size_t size) {
+        const std::string chunk = fmt::format("{:x}\r\n{}\r\n", largest / 4, std::string(largest / 4, 'c'));
+        std::string body;
+        for (std::size_t sent = 0; sent + largest / 4 <= size; sent += largest / 4) {
+            body += chunk;
+        }
+        return size % (largest / 4) == 0 ? body + "0\r\n\r\n" : body + "1\r\nc\r\n0\r\n\r\n";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("Content-Length: {}\r\n\r\n{}", largest, std::string(largest, 'a')), "HTTP/1.1 201"},
+        {fmt::format("Content-Length: {}\r\n\r\n", largest + 1), "HTTP/1.1 413"},
+        {"Transfer-Encoding: chunked\r\n\r\n" + chunked(largest), "HTTP/1.1 201"},
+        {"Transfer-Encoding: chunked\r\n\r\n" + chunked(largest + 1), "HTTP/1.1 413"},
+    };
+    for (const auto& [rest, status] : cases) {
+        HandMadeClient client(Port());
+        client.Send(storage + rest);
+        EXPECT_THAT(client.StatusLine(), testing::StartsWith(status)) << rest.substr(0, 40);
+    }
+    EXPECT_TRUE(ReadFile(Data / "services/uploads/content/a") == std::string(largest, 'c'));
+}
+
+TEST_F(LocalServicesTest, APeerThatSendsWithoutEndLeavesItsMemoryAsItWas) {
+    constexpr std::size_t flood = std::size_t{300} << 20;
+    constexpr std::size_t slack = std::size_t{8} << 20;
+    const std::string chunked = "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string pull = "GET /content/a%20b HTTP/1.1\r\nHost: duskmirror.localhost\r\n";
+    const std::string mebibyte(std::size_t{1} << 20, 'a');
+    std::string shortHeaders;
+    while (shortHeaders.size() < mebibyte.size()) {
+        shortHeaders += "X-Short: a\r\n";
+    }
+    const std::string chunks = "100000\r\n" + mebibyte + "\r\n";
+    // A head, and what follows it again and again.
+    const std::pair<std::string, const std::string*> floods[] = {
+        {"PATCH / HTTP/1.1\r\nHost: localhost\r\n" + chunked, &chunks},
+        {"PRI / HTTP/1.1\r\nHost: localhost\r\n" + chunked, &chunks},
+        {"DELETE /duskmirror/content/a HTTP/1.1\r\nHost: localhost\r\n" + chunked, &chunks},
+        {"POST / HTTP/1.1\r\nHost: localhost\r\n" + chunked + "1;", &mebibyte},
+        {pull + "X-Long: ", &mebibyte},
+        {"GET /", &mebibyte},
+        {pull, &shortHeaders},
+    };
+    ASSERT_EQ(Pull("content/a%20b").Status, 200);
+    const std::size_t before = Resident();
+    for (const auto& [head, filler] : floods) {
+        HandMadeClient client(Port());
+        client.Send(head);
+        for (std::size_t sent = 0; sent < flood && client.Send(*filler); sent += filler->size()) {
+        }
+        EXPECT_LT(Resident(), before + slack) << head;
+    }
+    EXPECT_EQ(Pull("content/a%20b").Status, 200);
+}
+
+TEST_F(LocalServicesTest, SlowClientsAreCutInTimeForAGoodOne) {
+    // About the time that the whole of a slow client's request is given.
+    constexpr auto promptly = std::chrono::seconds(12);
+    const std::string pull = "GET /content/a%20b HTTP/1.1\r\nHost: duskmirror.localhost\r\n";
+    // Each sends its text a byte at a time, or nothing, for as long as it is let, and then comes again.
+    const std::string slowly[] = {"", pull + "X-Slow: " + std::string(1000, 's'),
+                                  pull + "Content-Length: 1000\r\n\r\n" + std::string(1000, 'b')};
+    std::latch connected(Connections::MaxThreads);
+    std::vector<std::jthread> slow;
+    for (std::size_t index = 0; index < Connections::MaxThreads; ++index) {
+        slow.emplace_back([&, text = slowly[index % std::size(slowly)]](const std::stop_token& stop) {
+            for (bool isFirst = true; !stop.stop_requested(); isFirst = false) {
+                if (!isFirst) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                if (text.empty()) {
+                    const int silent = ConnectTo(Port());
+                    if (isFirst) {
+                        connected.count_down();
+                    }
+                    char received = 0;
+                    recv(silent, &received, 1, 0);
+                    close(silent);
+                    continue;
+                }
+                HandMadeClient client(Port());
+                if (isFirst) {
+                    connected.count_down();
+                }
+                for (std::size_t sent = 0; !stop.stop_requested() && client.Send(text.substr(sent % text.size(), 1));
+                     ++sent) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                }
+            }
+        });
+    }
+    connected.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_NE(Pull("content/a%20b").Status, 200);
+
+    const auto start = std::chrono::steady_clock::now();
+    while (Pull("content/a%20b").Status != 200 && std::chrono::steady_clock::now() < start + promptly) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, promptly);
+    EXPECT_EQ(Logged.Count("slow or surplus connections"), 1);
+
+    std::ranges::for_each(slow, &std::jthread::request_stop);
+    Services.reset();
+}
+
+TEST_F(LocalServicesTest, LogsAFailedUploadsPathAsPlainText) {
+    fs::create_directories(Data / "services/uploads/content/a\nforged");
+    EXPECT_EQ(Storage(HttpMethod::Put, "content/" + EscapeUrlSegment("a\nforged"), Settings.Cdn.AccessKey, "x").Status,
+              500);
+    EXPECT_EQ(Logged.Count("a\\nforged"), 1);
+    EXPECT_EQ(Logged.Count("\nforged"), 0);
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+#include "sandbox/servers/RequestReader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <httplib.h>
+
+#include <array>
+#include <cstring>
+
+namespace dusk {
+namespace {
+
+namespace http = boost::beast::http;
+
+using Parser = http::request_parser<http::string_body>;
+
+/// What a line adds to its text: the break, and the separators of a request line or a header.
+constexpr std::size_t LineBreak = 2;
+constexpr std::size_t Separators = 2;
+constexpr std::string_view HttpVersion = "HTTP/1.1";
+constexpr std::string_view LeaveToSend = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr int UriTooLong = 414;
+constexpr int HeadersTooLarge = 431;
+
+std::string_view Std(boost::beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+/// The framing of the body, which the library is given afresh.
+bool IsFraming(http::field name) {
+    return name == http::field::content_length || name == http::field::transfer_encoding || name == http::field::expect;
+}
+
+bool IsServed(std::string_view method) {
+    return method == "GET" || method == "HEAD" || method == "POST" || method == "PUT";
+}
+
+/// A bound that the head breaks, checked before anything else looks at it.
+std::optional<ServerAnswer> OutOfBounds(const http::request_header<>& head, std::size_t size) {
+    if (!IsServed(Std(head.method_string()))) {
+        return ServerAnswer{ServerAnswer::MethodNotAllowed};
+    }
+    if (size > LargestHead) {
+        return ServerAnswer{HeadersTooLarge};
+    }
+    const std::size_t requestLine =
+        head.method_string().size() + head.target().size() + HttpVersion.size() + Separators + LineBreak;
+    if (requestLine > LargestLine) {
+        return ServerAnswer{UriTooLong};
+    }
+    std::size_t count = 0;
+    for (const auto& field : head) {
+        const bool isTooLong = field.name_string().size() + field.value().size() + Separators + LineBreak > LargestLine;
+        if (isTooLong || ++count > MostHeaders) {
+            return ServerAnswer{HeadersTooLarge};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The head as the handlers see it.
+ServerRequest Translate(const http::request_header<>& head) {
+    const std::string_view target = Std(head.target());
+    ServerRequest request{.Method = std::string(Std(head.method_string())),
+                          .Path = httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), false)};
+    for (const auto& field : head) {
+        request.AddHeader(Std(field.name_string()), Std(field.value()));
+    }
+    return request;
+}
+
+class Reader {
+public:
+    Reader(TlsChannel& client, const Admission& admission, TlsChannel::Clock::time_point start)
+        : _client(client), _admission(admission), _start(start) {
+        _parser.header_limit(LargestHead);
+        // The length is judged with the head, after the method.
+        _parser.body_limit(boost::none);
+    }
+
+    Reading Run() {
+        if (!Feed(_start + _admission.Wait.Head, true)) {
+            return std::move(_reading);
+        }
+        if (auto refusal = Judge()) {
+            return {.Refusal = std::move(refusal)};
+        }
+        _parser.body_limit(_admission.LargestBody);
+        _parser.eager(true);
+        if (!_parser.is_done() && boost::iequals(Std(_parser.get()[http::field::expect]), "100-continue")) {
+            TlsChannel::Clock::duration budget = _start + _admission.Wait.Request - TlsChannel::Clock::now();
+            if (!_client.Write(LeaveToSend, budget)) {
+                return {};
+            }
+        }
+        if (!Feed(_start + _admission.Wait.Request, false)) {
+            return std::move(_reading);
+        }
+        return {.Request = Whole()};
+    }
+
+private:
+    /// Parses what comes until the head, or the whole request, is in. False when it is not, with any refusal set.
+    bool Feed(TlsChannel::Clock::time_point deadline, bool isHeadEnough) {
+        const auto isIn = [&] { return isHeadEnough ? _parser.is_header_done() : _parser.is_done(); };
+        for (;;) {
+            while (_held > 0 && !isIn()) {
+                boost::beast::error_code failure;
+                const bool isInHead = !_parser.is_header_done();
+                const std::size_t used = _parser.put(boost::asio::buffer(_buffer.data(), _held), failure);
+                std::memmove(_buffer.data(), _buffer.data() + used, _held - used);
+                _held -= used;
+                _headSize += isInHead ? used : 0;
+                if (failure && failure != http::error::need_more) {
+                    _reading.Refusal = Refusal(failure);
+                    return false;
+                }
+                if (used == 0) {
+                    break;
+                }
+            }
+            if (isIn()) {
+                return true;
+            }
+            // The parser takes the head a line at a time, and bounds only each line.
+            if (!_parser.is_header_done() && _headSize + _held >= LargestHead) {
+                _reading.Refusal = ServerAnswer{HeadersTooLarge};
+                return false;
+            }
+            if (_held == _buffer.size()) {
+                // A line of the body's framing that does not end.
+                _reading.Refusal = ServerAnswer{ServerAnswer::BadRequest};
+                return false;
+            }
+            const std::size_t received = _client.Read(std::span(_buffer).subspan(_held), deadline);
+            if (received == 0) {
+                return false;
+            }
+            _held += received;
+        }
+    }
+
+    static ServerAnswer Refusal(boost::beast::error_code failure) {
+        if (failure == http::error::header_limit) {
+            return {HeadersTooLarge};
+        }
+        return {failure == http::error::body_limit ? ServerAnswer::PayloadTooLarge : ServerAnswer::BadRequest};
+    }
+
+    /// Decided on the head alone: first its bounds, then the length of the body, then the admission's check.
+    std::optional<ServerAnswer> Judge() const {
+        const http::request_header<>& head = _parser.get();
+        if (auto refusal = OutOfBounds(head, _headSize)) {
+            return refusal;
+        }
+        if (_parser.content_length().value_or(0) > _admission.LargestBody) {
+            return ServerAnswer{ServerAnswer::PayloadTooLarge};
+        }
+        if (!_admission.Check) {
+            return std::nullopt;
+        }
+        try {
+            return _admission.Check(Translate(head));
+        } catch (const std::exception& failure) {
+            Log::Warning("A local service failed to look at a request: {}", PeerText(Log::Describe(failure)));
+            return ServerAnswer{ServerAnswer::InternalError};
+        }
+    }
+
+    std::string Whole() const {
+        const auto& message = _parser.get();
+        std::string whole =
+            fmt::format("{} {} {}\r\n", Std(message.method_string()), Std(message.target()), HttpVersion);
+        for (const auto& field : message) {
+            if (!IsFraming(field.name())) {
+                whole += fmt::format("{}: {}\r\n", Std(field.name_string()), Std(field.value()));
+            }
+        }
+        whole += fmt::format("Content-Length: {}\r\n\r\n", message.body().size());
+        return whole + message.body();
+    }
+
+    TlsChannel& _client;
+    const Admission& _admission;
+    TlsChannel::Clock::time_point _start;
+    Parser _parser;
+    /// What has come and is not parsed yet. A line of the body's framing must fit in it whole.
+    std::array<char, LargestHead> _buffer{};
+    std::size_t _held = 0;
+    /// What the parser has taken of a head that is not over.
+    std::size_t _headSize = 0;
+    Reading _reading;
+};
+
+} // namespace
+
+Reading ReadRequest(TlsChannel& client, const Admission& admission, TlsChannel::Clock::time_point start) {
+    return Reader(client, admission, start).Run();
+}
+
+} // namespace dusk
