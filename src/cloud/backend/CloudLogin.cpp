@@ -44,7 +44,8 @@ std::optional<bool> IsLaterUploadThan(const RequestResult& account, const UserDa
 }
 
 /// The stamp says that the mirror is not older than the account's copy. A stamp later than the service's present time
-/// comes from a clock that has since gone back, and then tells only that the mirror holds the very copy that it stamped.
+/// comes from a clock that has since gone back, and then tells only that the mirror holds the very copy that it
+/// stamped.
 bool IsStampEvidence(DateTime stamp, const RequestResult& account, const TimeResult& present) {
     if (!present.IsSuccess || stamp <= present.Time + NewerMargin) {
         return true;
@@ -148,7 +149,7 @@ Routine CloudLogin::Relink() {
     }
 }
 
-Task<bool> CloudLogin::PreferMirrorTo(const RequestResult& account) {
+Task<bool> CloudLogin::PreferMirrorTo(RequestResult account) {
     _backend->LoadPrefs();
     if (HasValues(account.UserDataInfoWeb) && HasValues(_backend->_webData) &&
         co_await IsNewerThanMirror(account, *_backend->_webData)) {
@@ -157,7 +158,7 @@ Task<bool> CloudLogin::PreferMirrorTo(const RequestResult& account) {
     co_return HasValues(_backend->_webData);
 }
 
-Task<bool> CloudLogin::IsNewerThanMirror(const RequestResult& account, const UserDataInfoWeb& mirror) {
+Task<bool> CloudLogin::IsNewerThanMirror(RequestResult account, UserDataInfoWeb mirror) {
     if (const std::optional<bool> isLater = IsLaterUploadThan(account, mirror)) {
         co_return *isLater;
     }

@@ -30,9 +30,9 @@ private:
     /// The newer-copy rule: the mirror, or else the account's copy, looked up again.
     Outcome WeighMirrorAgainst(RequestResult account);
     /// Loads the mirror and tells whether it wins over the account's save. An empty copy never wins.
-    Task<bool> PreferMirrorTo(const RequestResult& account);
+    Task<bool> PreferMirrorTo(RequestResult account);
     /// The newer-copy rule, for an account's copy and a mirror that both hold values.
-    static Task<bool> IsNewerThanMirror(const RequestResult& account, const UserDataInfoWeb& mirror);
+    static Task<bool> IsNewerThanMirror(RequestResult account, UserDataInfoWeb mirror);
 
     Outcome Conclude(RequestResult account);
     Outcome CreateAccount();

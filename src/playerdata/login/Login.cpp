@@ -94,10 +94,8 @@ void DataBaseProxy::LoginToCloud(ConfirmLogin confirm, RenewToken updateToken, A
     if (_saveInstance) {
         _saveInstance->SaveLocal();
     }
-    const CloudLogin login{Service<ICloudSaves>().CreateBackend(),
-                           _data,
-                           _data->UserId.empty() ? DeviceCopyOwner() : _data->UserId,
-                           std::move(itWasDeleted),
+    const CloudLogin login{Service<ICloudSaves>().CreateBackend(), _data,
+                           _data->UserId.empty() ? DeviceCopyOwner() : _data->UserId, std::move(itWasDeleted),
                            std::move(callBack)};
     _loggingIn = login.Backend;
     login.Backend->Login(login.User, std::move(confirm), std::move(updateToken),

@@ -170,16 +170,15 @@ void LogInAs(int run, UserData user, const StartUpLogin& attempt) {
         attempt.OnLoggedIn();
         return;
     }
-    storage.Login(
-        std::move(user), AgreeToAnything, std::bind_front(AskForFreshToken, run), std::bind_front(OnAccountDeleted, run),
-        [run, attempt](bool successLogin) {
-            if (!successLogin) {
-                OnFailed(run, attempt);
-            } else if (!IsLate(run)) {
-                EndAttempts();
-                attempt.OnLoggedIn();
-            }
-        });
+    storage.Login(std::move(user), AgreeToAnything, std::bind_front(AskForFreshToken, run),
+                  std::bind_front(OnAccountDeleted, run), [run, attempt](bool successLogin) {
+                      if (!successLogin) {
+                          OnFailed(run, attempt);
+                      } else if (!IsLate(run)) {
+                          EndAttempts();
+                          attempt.OnLoggedIn();
+                      }
+                  });
 }
 
 /// A sign-in that cannot be renewed means play on the device for this run; the saved login stays for the next. A
@@ -206,9 +205,10 @@ void LogInAtStartUp(StartUpLogin attempt) {
         LogInAs(run, std::move(user), attempt);
         return;
     }
-    LoginWithGMail(true, [run, user = std::move(user), attempt = std::move(attempt)](bool isSignedIn, std::string token) {
-        LogInAs(run, Renewed(user, isSignedIn, std::move(token)), attempt);
-    });
+    LoginWithGMail(true,
+                   [run, user = std::move(user), attempt = std::move(attempt)](bool isSignedIn, std::string token) {
+                       LogInAs(run, Renewed(user, isSignedIn, std::move(token)), attempt);
+                   });
 }
 
 } // namespace dusk
