@@ -287,6 +287,7 @@ protected:
         UntilScene(SceneName::MainMenu);
         Logged.TakeErrors();
         EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+        EXPECT_EQ(DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, 0), 55) << "the player's own copy";
         DataBaseProxy::Instance().SetInt(SaveKeys::HardCurrency, PlayedGems);
         return signIn;
     }
