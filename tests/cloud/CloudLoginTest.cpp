@@ -148,20 +148,16 @@ TEST_F(CloudLoginTest, WithoutAMirrorOfItsOwnALoginTakesTheServersCopy) {
 
 TEST_F(CloudLoginTest, AKeyForgedInTheAccountsSaveStaysOneEscapedLine) {
     SignInWithGems(10);
-    const std::string forgery = "\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\xC2\x9B";
     const std::size_t floodBytes = 200'000;
-    Accounts().Execute("UPDATE accounts SET user_data = ?",
-                       DumpJson({{"IntData", {{forgery + std::string(floodBytes, 'k'), "many"}}}}));
+    Accounts().Execute(
+        "UPDATE accounts SET user_data = ?",
+        DumpJson({{"IntData", {{std::string(LogCapture::Forgery) + std::string(floodBytes, 'k'), "many"}}}}));
 
     LaunchOn("tablet");
     EXPECT_EQ(LogIn(Ada), LoginEnd::Failed);
-    EXPECT_THAT(Logged.TakeErrors(),
-                Contains(AllOf(StartsWith(R"(IntData: \n2031-04-09 17:05:03.000 error forged\r\x1B[2J\u009B)"),
-                               HasSubstr(" more bytes"))));
-    for (const char* raw : {"\n", "\r", "\x1B", "\xC2\x9B"}) {
-        EXPECT_EQ(Logged.Count(raw), 0);
-    }
-    EXPECT_LE(Logged.Longest(), LoggedPeerBytes + 100);
+    EXPECT_THAT(Logged.TakeErrors(), Contains(AllOf(StartsWith("IntData: " + std::string(LogCapture::EscapedForgery)),
+                                                    HasSubstr(" more bytes"))));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
 TEST_F(CloudLoginTest, AnEmptyServerCopyNeverReplacesTheMirror) {
@@ -358,7 +354,7 @@ TEST_F(CloudLoginTest, AnUnlinkedFacebookAccountIsAskedForATokenEveryFiveDays) {
     EXPECT_EQ(asked, 0);
 
     HideSocialIds();
-    Prefs().SetString("LastTimeAskToRelink", "no date");
+    Prefs().SetString(SaveKeys::LastRelinkAsk, "no date");
     EXPECT_EQ(Resume("phone", renew), LoginEnd::LoggedIn);
     Clock->Advance(119h);
     Resume("phone", renew);

@@ -1,5 +1,7 @@
 #include "support/LogCapture.h"
 
+#include "engine/core/PeerText.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -34,6 +36,13 @@ std::size_t LogCapture::Longest() const {
     const std::scoped_lock lock(_lock);
     const auto longest = std::ranges::max_element(_lines, {}, &std::string::size);
     return longest == _lines.end() ? 0 : longest->size();
+}
+
+bool LogCapture::HasKeptPeerTextsEscaped() const {
+    constexpr std::size_t LineWords = 100;
+    const bool hasRawControl = std::ranges::any_of(std::initializer_list<const char*>{"\n", "\r", "\x1B", "\xC2\x9B"},
+                                                   [this](const char* raw) { return Count(raw) > 0; });
+    return !hasRawControl && Longest() <= LoggedPeerBytes + LineWords;
 }
 
 } // namespace dusk

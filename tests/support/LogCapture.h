@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dusk {
@@ -20,6 +21,14 @@ public:
     int Count(std::string_view text) const;
     /// The size of the longest line of any level.
     std::size_t Longest() const;
+
+    /// A peer's text that would forge a log line of its own and clear the console, were it logged as it is.
+    static constexpr std::string_view Forgery = "\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\xC2\x9B";
+    /// How `Forgery` reads once escaped.
+    static constexpr std::string_view EscapedForgery = R"(\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\u009B)";
+    /// No line holds a raw control of `Forgery`, and none is longer than a peer's text may be with the line's own
+    /// words.
+    bool HasKeptPeerTextsEscaped() const;
 
 private:
     mutable std::mutex _lock;

@@ -14,11 +14,6 @@
 namespace dusk {
 namespace {
 
-constexpr const char* LastUpdateKey = SaveKeys::CloudStamp;
-constexpr const char* LastRelinkKey = SaveKeys::LastRelinkAsk;
-constexpr const char* UnconfirmedUploadKey = SaveKeys::IsUploadUnconfirmed;
-constexpr const char* UnclearedUpdateKey = SaveKeys::UnclearedDeveloperUpdate;
-
 DateTime ReadStamp(const char* key) {
     return ParseDateTime(Prefs().GetString(key)).value_or(MinDateTime);
 }
@@ -138,7 +133,7 @@ void KestalSaveServiceWeb2::OnUploaded(const IResultByGetById& answer, const Sav
         return;
     }
     _user->LastUpdate = answer.LastUpdate;
-    Prefs().SetInt(UnconfirmedUploadKey, 0);
+    Prefs().SetInt(SaveKeys::IsUploadUnconfirmed, 0);
     SetLastUpdate(answer.LastUpdate);
 
     if (!answer.DeveloperUpdate) {
@@ -158,11 +153,11 @@ void KestalSaveServiceWeb2::TakeIn(const UserDataInfoWeb& developerUpdate) {
     UserDataInfoWeb marked = developerUpdate;
     marked._id = _user->UserId;
     const std::string mark = ToJsonText(marked);
-    if (Prefs().GetString(UnclearedUpdateKey) == mark) {
+    if (Prefs().GetString(SaveKeys::UnclearedDeveloperUpdate) == mark) {
         return;
     }
     Apply(developerUpdate);
-    Prefs().SetString(UnclearedUpdateKey, mark);
+    Prefs().SetString(SaveKeys::UnclearedDeveloperUpdate, mark);
     SaveToPrefs();
 }
 
@@ -205,8 +200,9 @@ void KestalSaveServiceWeb2::ClearDeveloperUpdate(bool needsNotice, SaveCallback 
 }
 
 void KestalSaveServiceWeb2::ForgetUnclearedUpdate() {
-    if (Prefs().HasKey(UnclearedUpdateKey) && !Prefs().GetString(UnclearedUpdateKey).empty()) {
-        Prefs().SetString(UnclearedUpdateKey, "");
+    if (Prefs().HasKey(SaveKeys::UnclearedDeveloperUpdate) &&
+        !Prefs().GetString(SaveKeys::UnclearedDeveloperUpdate).empty()) {
+        Prefs().SetString(SaveKeys::UnclearedDeveloperUpdate, "");
         Prefs().Flush();
     }
 }
@@ -240,7 +236,7 @@ void KestalSaveServiceWeb2::SaveToPrefs(DateTime asNewAs) {
     if (_isAbandoned) {
         return;
     }
-    Prefs().SetString(LastUpdateKey, ToGeneralText(asNewAs));
+    Prefs().SetString(SaveKeys::CloudStamp, ToGeneralText(asNewAs));
     SaveToPrefs();
 }
 
@@ -264,15 +260,15 @@ void KestalSaveServiceWeb2::GetTime(std::function<void(const TimeResult&)> callB
 }
 
 DateTime KestalSaveServiceWeb2::LastUpdate() {
-    return ReadStamp(LastUpdateKey);
+    return ReadStamp(SaveKeys::CloudStamp);
 }
 
 void KestalSaveServiceWeb2::SetLastUpdate(DateTime moment) {
-    WriteStamp(LastUpdateKey, moment);
+    WriteStamp(SaveKeys::CloudStamp, moment);
 }
 
 bool KestalSaveServiceWeb2::IsUploadUnconfirmed() {
-    return Prefs().GetInt(UnconfirmedUploadKey) == 1;
+    return Prefs().GetInt(SaveKeys::IsUploadUnconfirmed) == 1;
 }
 
 // The mirror is always at least as new as any upload with its number or a lower one, so the newer-copy rule can tell
@@ -280,7 +276,7 @@ bool KestalSaveServiceWeb2::IsUploadUnconfirmed() {
 void KestalSaveServiceWeb2::NumberUpload() {
     UserDataInfoWeb& save = Data();
     save.IntData[SaveKeys::UploadNumber] = save.UploadNumber().value_or(0) + 1;
-    Prefs().SetInt(UnconfirmedUploadKey, 1);
+    Prefs().SetInt(SaveKeys::IsUploadUnconfirmed, 1);
     const bool isFirstUpload = GetUserId().empty() || save.IsEmpty();
     if (!(_isLogging && isFirstUpload)) {
         SaveToPrefs();
@@ -290,11 +286,11 @@ void KestalSaveServiceWeb2::NumberUpload() {
 }
 
 DateTime KestalSaveServiceWeb2::LastTimeAskToRelink() {
-    return ReadStamp(LastRelinkKey);
+    return ReadStamp(SaveKeys::LastRelinkAsk);
 }
 
 void KestalSaveServiceWeb2::SetLastTimeAskToRelink(DateTime moment) {
-    WriteStamp(LastRelinkKey, moment);
+    WriteStamp(SaveKeys::LastRelinkAsk, moment);
 }
 
 std::map<std::string, std::string> KestalCloudSaves::MirroredStrings() const {

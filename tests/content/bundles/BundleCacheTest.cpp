@@ -110,15 +110,11 @@ TEST_F(BundleCacheTest, ANameCannotReachOutsideItsStory) {
 }
 
 TEST_F(BundleCacheTest, AForgedNameStaysOneEscapedLine) {
-    const std::string forgery = "\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\xC2\x9B";
-    EXPECT_FALSE(Content().GetEnvPrefab("../" + forgery + std::string(200'000, 'n')));
+    EXPECT_FALSE(Content().GetEnvPrefab("../" + std::string(LogCapture::Forgery) + std::string(200'000, 'n')));
     EXPECT_THAT(Logged.TakeErrors(),
-                ElementsAre(AllOf(HasSubstr(R"(fourth/../\n2031-04-09 17:05:03.000 error forged\r\x1B[2J\u009B)"),
+                ElementsAre(AllOf(HasSubstr("fourth/../" + std::string(LogCapture::EscapedForgery)),
                                   HasSubstr(" more bytes\" is not a bundle id"))));
-    for (const char* raw : {"\n", "\r", "\x1B", "\xC2\x9B"}) {
-        EXPECT_EQ(Logged.Count(raw), 0);
-    }
-    EXPECT_LE(Logged.Longest(), LoggedPeerBytes + 100);
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
 TEST_F(BundleCacheTest, TheSharedBundleReopensWithAStorySceneButNotWithTheMenu) {

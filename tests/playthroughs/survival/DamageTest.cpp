@@ -183,7 +183,7 @@ TEST_F(Damage, ToAnyFileCostsASignedInPlayerNothing) {
 TEST_F(Damage, ToTheMirrorItsStampOrTheSavedLoginCostsNothing) {
     BecomeVeteran(SomeNetwork());
     for (int round = 0; round < Repeats(1); ++round) {
-        for (const char* key : {KestalSaveServiceWeb2::SaveId, "UpdateTime_Kestal", SaveKeys::SavedLogin}) {
+        for (const char* key : {KestalSaveServiceWeb2::SaveId, SaveKeys::CloudStamp, SaveKeys::SavedLogin}) {
             SCOPED_TRACE(key);
             Restore();
             HarmValue(key);
