@@ -31,6 +31,7 @@ protected:
     static constexpr const char* LookupPath = "find-user/";
     static constexpr const char* ClearPath = "clear-user-developer-info/";
     static constexpr const char* SocialIdPath = "get-social-id/";
+    static constexpr const char* TimePath = "get-server-time/";
 
     enum class LoginEnd { LoggedIn, Failed, Deleted };
 

@@ -8,6 +8,7 @@
 #include "sandbox/accounts/TestToken.h"
 
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
 namespace dusk {
@@ -61,6 +62,24 @@ protected:
     }
 
     static int MirroredGems() { return Backend::GetPrefsSaves().value().IntData.at(SaveKeys::HardCurrency); }
+
+    /// Makes both copies look like those of a game from before uploads were numbered.
+    void ForgetUploadNumbers() {
+        UserDataInfoWeb mirror = Backend::GetPrefsSaves().value();
+        mirror.IntData.erase(SaveKeys::UploadNumber);
+        Prefs().SetString(Backend::SaveId, ToJsonText(mirror));
+        SetStoredUploadNumber(nullptr);
+    }
+    /// Writes the number into the account's copy as another client of the service might; null removes it.
+    void SetStoredUploadNumber(const Json& number) {
+        Json save = ToJson(StoredSave());
+        if (number.is_null()) {
+            save["IntData"].erase(SaveKeys::UploadNumber);
+        } else {
+            save["IntData"][SaveKeys::UploadNumber] = number;
+        }
+        Accounts().Execute("UPDATE accounts SET user_data = ?", DumpJson(save));
+    }
 
     /// Makes the service's accounts look like old ones that are not linked to a social id.
     void HideSocialIds() {
@@ -414,27 +433,37 @@ private:
     std::shared_ptr<Held> _held = std::make_shared<Held>();
 };
 
+// Also at the top of the numbers' range, where they stop rising instead of wrapping round.
 TEST_F(CloudLoginTest, AnOlderUploadThatTheServiceStoresLateNeverWinsOverALaterOne) {
-    SignInWithGems(10);
-    auto late = std::make_shared<LateUpload>([this](const ServerRequest& request) { return AskService(request); });
-    Server.Handle(UploadPath, [late](const ServerRequest& request) { return (*late)(request); });
-    SetGems(11);
-    DataBaseProxy::Instance().Save(nullptr);
-    RunUntil([&] { return late->IsHeld(); });
+    for (const std::optional<int> numberedFrom :
+         {std::optional<int>(), std::optional(std::numeric_limits<int>::max() - 1)}) {
+        const std::string phone = numberedFrom ? "phone-at-the-top" : "phone";
+        LaunchOn(phone);
+        SignInWithGems(10);
+        if (numberedFrom) {
+            DataBaseProxy::Instance().SetInt(SaveKeys::UploadNumber, *numberedFrom);
+        }
+        auto late = std::make_shared<LateUpload>([this](const ServerRequest& request) { return AskService(request); });
+        Server.Handle(UploadPath, [late](const ServerRequest& request) { return (*late)(request); });
+        SetGems(11);
+        DataBaseProxy::Instance().Save(nullptr);
+        RunUntil([&] { return late->IsHeld(); });
 
-    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
-    SetGems(32);
-    ASSERT_TRUE(Upload().IsSuccess);
-    ASSERT_EQ(StoredGems(), 32);
-    Clock->Advance(1min);
-    late->Land();
-    RunUntil([&] { return late->HasLanded(); });
-    ASSERT_EQ(StoredGems(), 11);
+        ASSERT_EQ(Resume(phone), LoginEnd::LoggedIn) << phone;
+        SetGems(32);
+        ASSERT_TRUE(Upload().IsSuccess) << phone;
+        ASSERT_EQ(StoredGems(), 32) << phone;
+        Clock->Advance(1min);
+        late->Land();
+        RunUntil([&] { return late->HasLanded(); });
+        ASSERT_EQ(StoredGems(), 11) << phone;
 
-    Heal();
-    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
-    EXPECT_EQ(Gems(), 32);
-    EXPECT_EQ(StoredGems(), 32);
+        Heal();
+        ASSERT_EQ(Resume(phone), LoginEnd::LoggedIn) << phone;
+        EXPECT_EQ(Gems(), 32) << phone;
+        EXPECT_EQ(StoredGems(), 32) << phone;
+        Accounts().Execute("DELETE FROM accounts");
+    }
 }
 
 // A service whose clock ran a day ahead stamped the phone's upload with a time that has not yet come when the tablet
@@ -530,6 +559,141 @@ TEST_F(CloudLoginTest, AnAbandonedLoginsLateStepsLeaveTheMirrorAlone) {
         Heal();
         Accounts().Execute("DELETE FROM accounts");
     }
+}
+
+// The service holds the time request open. The login waits for it no longer than for any other request, and then goes
+// by the stamp alone.
+TEST_F(CloudLoginTest, ALoginWaitsForTheServicesTimeNoLongerThanForAnyOtherRequest) {
+    SignInWithGems(10);
+    SetGems(11);
+    // Another device's copy that is no newer than the stamp: only the service's time can tell whether the stamp holds.
+    Accounts().Execute("UPDATE accounts SET current_device_id = 'tablet'");
+    Server.Handle(TimePath, Server.Silent([this](const ServerRequest& request) { return AskService(request); }));
+
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Server.Requests(TimePath).size(), 1);
+    EXPECT_EQ(Gems(), 11);
+    EXPECT_EQ(StoredGems(), 11);
+    Server.Resume();
+}
+
+// The phone's stamp comes from a time when the service's clock ran a day ahead, and the tablet has bought gems since.
+// When the service's present time cannot be had, the stamp is no evidence that the phone's copy is the newer.
+TEST_F(CloudLoginTest, AStampIsNoEvidenceWhenTheServicesTimeCannotBeHad) {
+    const ServerAnswer failures[] = {{500}, {.Body = "<html><body>Down for maintenance</body></html>"}};
+    for (const ServerAnswer& time : failures) {
+        const std::string phone = "phone-" + std::to_string(time.Body.size());
+        LaunchOn(phone);
+        SignInWithGems(10);
+        ServiceTime.Ahead = std::chrono::duration_cast<TimeSpan>(24h);
+        ASSERT_TRUE(Upload().IsSuccess);
+        ServiceTime.Ahead = TimeSpan();
+
+        Clock->Advance(1min);
+        LaunchOn("tablet-" + phone);
+        ASSERT_EQ(LogIn(Ada), LoginEnd::LoggedIn);
+        SetGems(35);
+        ASSERT_TRUE(Upload().IsSuccess);
+
+        Clock->Advance(1min);
+        Server.On(TimePath, {time});
+        const std::size_t asked = Server.Requests(TimePath).size();
+        ASSERT_EQ(Resume(phone), LoginEnd::LoggedIn) << phone;
+        EXPECT_EQ(Server.Requests(TimePath).size(), asked + 1) << phone;
+        EXPECT_EQ(Gems(), 35) << phone;
+        EXPECT_EQ(StoredGems(), 35) << phone;
+        Heal();
+        Accounts().Execute("DELETE FROM accounts");
+    }
+}
+
+// Another client of the service wrote an upload number that this game cannot hold. The rest of the account's copy
+// is still read, and the rule for copies without numbers lets the phone's unsent play win.
+TEST_F(CloudLoginTest, AnUploadNumberThatIsNoIntCountsAsAbsent) {
+    SignInWithGems(10);
+    int gems = 10;
+    for (const Json& number : {Json("7"), Json(7.5), Json(3'000'000'000LL)}) {
+        SetGems(++gems);
+        LaunchOn("phone");
+        SetStoredUploadNumber(number);
+        ASSERT_EQ(LogIn(DataBaseProxy::SavedUser()), LoginEnd::LoggedIn) << number;
+        EXPECT_EQ(Gems(), gems) << number;
+        EXPECT_EQ(StoredGems(), gems) << number;
+    }
+    EXPECT_GE(Logged.Count("holds an upload number that is no int"), 3);
+}
+
+// The phone's data folder is put back from a backup taken before its last upload. That upload, in the account, wins
+// over the older mirror, as it carries a higher number.
+TEST_F(CloudLoginTest, ThisDevicesLaterCopyInTheAccountWinsOverAMirrorPutBackFromABackup) {
+    SignInWithGems(10);
+    Running.reset();
+    const std::filesystem::path phone = Data / "phone";
+    const std::filesystem::path backup = Data / "backup";
+    std::filesystem::copy(phone, backup, std::filesystem::copy_options::recursive);
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    SetGems(12);
+    ASSERT_TRUE(Upload().IsSuccess);
+
+    Running.reset();
+    std::filesystem::remove_all(phone);
+    std::filesystem::rename(backup, phone);
+    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 12);
+    EXPECT_EQ(StoredGems(), 12);
+}
+
+// The player plays on from Ada's copy after a failed login, then signs in to a new account, whose first upload fails.
+// That login must not have put the new account's empty save over Ada's copy, which the player goes back to.
+TEST_F(CloudLoginTest, AFailedFirstLoginToAnotherAccountLeavesTheCopyThePlayerGoesBackTo) {
+    SignInWithGems(10);
+    LaunchOn("phone");
+    Server.On(LookupPath, {{503}});
+    ASSERT_EQ(LogIn(DataBaseProxy::SavedUser()), LoginEnd::Failed);
+    Heal();
+    SetGems(11);
+
+    Server.On(UploadPath, {{500}});
+    const UserData boris{.LoginType = UserData::LoginProvider::Google, .Token = IssueTestToken("google", "boris")};
+    ASSERT_EQ(LogIn(boris), LoginEnd::Failed);
+    EXPECT_EQ(Gems(), 11);
+    EXPECT_EQ(MirroredGems(), 11);
+
+    Heal();
+    ASSERT_EQ(LogIn(DataBaseProxy::SavedUser()), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 11);
+    EXPECT_EQ(StoredGems(), 11);
+}
+
+// Copies from a game that did not yet number its uploads still go by the stamp and the mark of an unconfirmed upload.
+TEST_F(CloudLoginTest, CopiesFromBeforeTheNumbersGoByTheStamp) {
+    const auto resumeWithoutNumbers = [this] {
+        LaunchOn("phone");
+        ForgetUploadNumbers();
+        return LogIn(DataBaseProxy::SavedUser());
+    };
+    SignInWithGems(10);
+
+    // An upload whose answer was lost holds nothing that the mirror lacks.
+    Clock->Advance(1min);
+    Server.Handle(UploadPath,
+                  [this](const ServerRequest& request) { return TestServer::Cut(AskService(request).Body); });
+    EXPECT_FALSE(Upload().IsSuccess);
+    SetGems(11);
+    Heal();
+    ASSERT_EQ(resumeWithoutNumbers(), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 11);
+    EXPECT_EQ(StoredGems(), 11);
+
+    // A stamp from a service clock that ran ahead is still the stamp of this device's own copy.
+    ServiceTime.Ahead = std::chrono::duration_cast<TimeSpan>(24h);
+    SetGems(12);
+    ASSERT_TRUE(Upload().IsSuccess);
+    ServiceTime.Ahead = TimeSpan();
+    SetGems(13);
+    ASSERT_EQ(resumeWithoutNumbers(), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 13);
+    EXPECT_EQ(StoredGems(), 13);
 }
 
 } // namespace

@@ -45,9 +45,9 @@ std::optional<bool> IsLaterUploadThan(const RequestResult& account, const UserDa
 
 /// The stamp says that the mirror is not older than the account's copy. A stamp later than the service's present time
 /// comes from a clock that has since gone back, and then tells only that the mirror holds the very copy that it
-/// stamped.
+/// stamped. So does a stamp when that time cannot be had.
 bool IsStampEvidence(DateTime stamp, const RequestResult& account, const TimeResult& present) {
-    if (!present.IsSuccess || stamp <= present.Time + NewerMargin) {
+    if (present.IsSuccess && stamp <= present.Time + NewerMargin) {
         return true;
     }
     const TimeSpan apart = stamp > account.LastUpdate ? stamp - account.LastUpdate : account.LastUpdate - stamp;

@@ -8,6 +8,7 @@
 #include "engine/host/Device.h"
 #include "engine/io/Preferences.h"
 #include "panels/errors/CanvasErrorServer.h"
+#include "playerdata/Saturating.h"
 #include "playerdata/SaveKeys.h"
 #include "playerdata/StoredRecord.h"
 
@@ -275,7 +276,8 @@ bool KestalSaveServiceWeb2::IsUploadUnconfirmed() {
 // an old upload that the service stored late from the mirror's own.
 void KestalSaveServiceWeb2::NumberUpload() {
     UserDataInfoWeb& save = Data();
-    save.IntData[SaveKeys::UploadNumber] = save.UploadNumber().value_or(0) + 1;
+    // At the top of the range the numbers stay equal, and an equal number never wins over the mirror.
+    save.IntData[SaveKeys::UploadNumber] = SaturatingAdd(save.UploadNumber().value_or(0), 1);
     Prefs().SetInt(SaveKeys::IsUploadUnconfirmed, 1);
     const bool isFirstUpload = GetUserId().empty() || save.IsEmpty();
     if (!(_isLogging && isFirstUpload)) {

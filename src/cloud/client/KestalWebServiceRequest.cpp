@@ -157,14 +157,16 @@ Task<RequestResult> KestalWebServiceRequest::ClearDevUpdateAsync(UserData userDa
     return Awaited<RequestResult>(std::bind_front(ClearDevUpdate, std::move(userData), std::move(deviceId)));
 }
 
+// Bounded as the other requests are: a login waits on it, and the server clock asks again after a failure.
 void KestalWebServiceRequest::GetTime(std::function<void(bool, const std::string&)> callback) {
-    Send({NamingTypeAgain({.Url = BaseUrl() + TimeUrl})}, [callback = std::move(callback)](const ServiceCall& call) {
-        const bool isSuccess = call.Response.Status == ServiceStatus::Ok;
-        if (!isSuccess) {
-            LogFailure(call);
-        }
-        CallIfSet(callback, isSuccess, isSuccess ? call.Response.Body : "");
-    });
+    Send({NamingTypeAgain({.Url = BaseUrl() + TimeUrl, .TimeoutSeconds = _timeOut})},
+         [callback = std::move(callback)](const ServiceCall& call) {
+             const bool isSuccess = call.Response.Status == ServiceStatus::Ok;
+             if (!isSuccess) {
+                 LogFailure(call);
+             }
+             CallIfSet(callback, isSuccess, isSuccess ? call.Response.Body : "");
+         });
 }
 
 void KestalWebServiceRequest::GetConfigById(const std::string& id, Action callback) {

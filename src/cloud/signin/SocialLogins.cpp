@@ -24,8 +24,16 @@ void BeginGoogleSignIn(bool silent, std::function<void(const SignInResult&)> onM
 } // namespace
 
 void LoginWithGMail(bool silent, TokenAnswer callBack) {
+    LoginWithGMail(silent, std::move(callBack), nullptr);
+}
+
+void LoginWithGMail(bool silent, TokenAnswer callBack, std::function<bool()> isLate) {
     GoogleSignIn().RequestIdTokenFor(Deployed().GoogleWebClientId);
-    BeginGoogleSignIn(silent, [callBack = std::move(callBack)](const SignInResult& result) {
+    BeginGoogleSignIn(silent, [callBack = std::move(callBack), isLate = std::move(isLate)](const SignInResult& result) {
+        if (isLate && isLate()) {
+            Log::Message("The Google sign-in answered too late to count");
+            return;
+        }
         Log::Message("LoginGPlay: 4");
         if (result.Outcome == SignInOutcome::SignedIn) {
             CallIfSet(callBack, true, result.IdToken);

@@ -15,6 +15,9 @@ using TokenAnswer = std::function<void(bool isSignedIn, std::string token)>;
 
 /// `silent` renews the last sign-in instead of asking the player. A cancelled or failed sign-in signs out.
 void LoginWithGMail(bool silent, TokenAnswer callBack);
+/// The same, for an asker that may no longer want the answer when it comes. A late answer is dropped whole, and a
+/// late failure signs nobody out: the player may have signed in again since.
+void LoginWithGMail(bool silent, TokenAnswer callBack, std::function<bool()> isLate);
 /// The bare sign-in.
 Task<SignInResult> GetSignGoogleSignIn(bool silent);
 

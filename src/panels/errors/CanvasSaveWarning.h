@@ -3,15 +3,20 @@
 #include "engine/core/RunContext.h"
 #include "engine/scene/GameObject.h"
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include <array>
 
 namespace dusk {
 
 /// Why the player's progress is not kept as it should be: it cannot be saved on this device for now; a damaged save
 /// was set aside, with what could be read of it kept, or with nothing that could be; or a signed-in player's sign-in
-/// could not be renewed, so their progress stays on this device.
-enum class SaveTrouble { CannotSave, SetAside, NothingRecovered, SignInNotRenewed };
-BOOST_DESCRIBE_ENUM(SaveTrouble, CannotSave, SetAside, NothingRecovered, SignInNotRenewed)
+/// could not be renewed, so their progress stays on this device, in their own copy or, without one, in the local
+/// progress.
+enum class SaveTrouble { CannotSave, SetAside, NothingRecovered, SignInNotRenewed, SignInNotRenewedOnLocalProgress };
+BOOST_DESCRIBE_ENUM(SaveTrouble, CannotSave, SetAside, NothingRecovered, SignInNotRenewed,
+                    SignInNotRenewedOnLocalProgress)
 
 /// Tells the player of each save trouble once in a run. Each trouble has a panel of its own, which every scene that
 /// has it shows until the player has closed it once.
@@ -29,7 +34,8 @@ private:
     void Awake() override;
     Notice& Own() const { return (*_notices)[static_cast<std::size_t>(_trouble)]; }
 
-    static constexpr std::size_t TroubleCount = 4;
+    static constexpr std::size_t TroubleCount =
+        boost::mp11::mp_size<boost::describe::describe_enumerators<SaveTrouble>>::value;
     static inline RunWide<std::array<Notice, TroubleCount>> _notices;
     static inline std::array<Ref<CanvasSaveWarning>, TroubleCount> _panels;
 

@@ -181,18 +181,22 @@ void LogInAs(int run, UserData user, const StartUpLogin& attempt) {
                   });
 }
 
-/// A sign-in that cannot be renewed means play on the device for this run; the saved login stays for the next. A
-/// signed-in player is told so, as their saves now stay on the device.
+/// A sign-in that cannot be renewed means play on the device for this run; the saved login stays for the next.
 UserData Renewed(UserData user, bool isSignedIn, std::string token) {
     user.Token = std::move(token);
     if (!isSignedIn) {
         Log::Error("Something went wrong with login");
         user.LoginType = LoginProvider::None;
-        if (!user.UserId.empty()) {
-            CanvasSaveWarning::Tell(SaveTrouble::SignInNotRenewed);
-        }
     }
     return user;
+}
+
+/// Tells a signed-in player whose sign-in could not be renewed where their saves now go: into their own copy on the
+/// device, which the next sign-in weighs against the account's, or, without a readable one, into the local progress,
+/// which no sign-in uploads.
+void TellNotRenewed() {
+    const bool isOnOwnCopy = !DataBaseProxy::Instance().DeviceCopyOwner().empty();
+    CanvasSaveWarning::Tell(isOnOwnCopy ? SaveTrouble::SignInNotRenewed : SaveTrouble::SignInNotRenewedOnLocalProgress);
 }
 
 } // namespace
@@ -205,10 +209,15 @@ void LogInAtStartUp(StartUpLogin attempt) {
         LogInAs(run, std::move(user), attempt);
         return;
     }
-    LoginWithGMail(true,
-                   [run, user = std::move(user), attempt = std::move(attempt)](bool isSignedIn, std::string token) {
-                       LogInAs(run, Renewed(user, isSignedIn, std::move(token)), attempt);
-                   });
+    LoginWithGMail(
+        true,
+        [run, user = std::move(user), attempt = std::move(attempt)](bool isSignedIn, std::string token) {
+            LogInAs(run, Renewed(user, isSignedIn, std::move(token)), attempt);
+            if (!isSignedIn && !user.UserId.empty()) {
+                TellNotRenewed();
+            }
+        },
+        [run] { return IsLate(run); });
 }
 
 } // namespace dusk

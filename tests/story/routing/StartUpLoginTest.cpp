@@ -1,6 +1,7 @@
 #include "story/routing/StartUpLogin.h"
 
 #include "cloud/backend/KestalSaveServiceWeb2.h"
+#include "cloud/signin/CanvasUpdateToken.h"
 #include "engine/core/GameTime.h"
 #include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
@@ -154,6 +155,29 @@ TEST_F(UnlinkedAccountTest, TheTimeThatTheLoginAgainPanelWaitsForThePlayerDoesNo
     EXPECT_FALSE(IsShown("CloseServerError"));
 }
 
+// Once the panel has closed, the time it waited still does not count: a login that then needs a few more attempts
+// gets them.
+TEST_F(UnlinkedAccountTest, ThePanelsWaitingIsNotCountedOnceItHasClosed) {
+    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
+    UntilScene(SceneName::SelectStory);
+    Clock->Advance(std::chrono::days(6));
+    Launch();
+    Until("Later");
+    Wait(2 * StartUpLogin::PatienceSeconds);
+    const int failing = 3;
+    Server.Handle("update-or-create-user/",
+                  [this, left = std::make_shared<std::atomic<int>>(failing)](const ServerRequest& request) {
+                      return left->fetch_sub(1) > 0 ? ServerAnswer{503}
+                                                    : Saves.Answer(request, request.PathAfter(SaveServicePath).value());
+                  });
+    TapWhenReady("Later");
+    UntilScene(SceneName::SelectStory);
+    EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_FALSE(IsShown("CloseServerError"));
+    EXPECT_EQ(Logged.Count("Try again: "), failing);
+    Logged.TakeErrors();
+}
+
 /// Against a save service that never finishes an answer.
 class HungServiceTest : public StartUpLoginTest {
 protected:
@@ -251,10 +275,23 @@ public:
     void SignInSilently(Completion onFinished) override { _held.push_back(std::move(onFinished)); }
     void SignOut() override { _signIn.SignOut(); }
 
+    std::size_t Holding() const { return _held.size(); }
     bool IsHolding() const { return !_held.empty(); }
+    /// Lets every held renewal answer as the test accounts' sign-in does.
     void Answer() {
         for (Completion& held : std::exchange(_held, {})) {
             _signIn.SignInSilently(std::move(held));
+        }
+    }
+    /// Lets the oldest held renewal answer.
+    void AnswerFirst() {
+        _signIn.SignInSilently(std::move(_held.front()));
+        _held.erase(_held.begin());
+    }
+    /// Makes every held renewal fail, as one that the network let down.
+    void Fail() {
+        for (Completion& held : std::exchange(_held, {})) {
+            held({SignInOutcome::Failed});
         }
     }
 
@@ -333,19 +370,164 @@ TEST_F(LateGoogleSignInTest, ItsAnswerDoesNotTakeAPlayerWhoSignedInFromTheSettin
     Logged.TakeErrors();
 }
 
+// With their own copy on the device, the player's saves go there and reach the account at the next sign-in. Without a
+// readable one (here the copy is another account's), they go into the local progress, which no sign-in uploads.
 TEST_F(LateGoogleSignInTest, ASignInThatCannotBeRenewedIsToldOnceAndTruly) {
+    struct Case {
+        std::string UserId;
+        const char* Close;
+        const char* Words;
+        bool IsOnOwnCopy;
+    };
+    const Case cases[] = {
+        {"google-clara", "CloseSignInNotRenewed", "\"reaches your account at the next sign-in\"", true},
+        {"google-someone-else", "CloseSignInNotRenewedLocal", "\"Your account's progress stays as it was\"", false},
+    };
     std::filesystem::remove(AccountFile);
     Launch();
-    Until("CloseSignInNotRenewed");
-    EXPECT_TRUE(IsShown("\"Your sign-in could not be renewed\""));
-    Wait(10);
-    EXPECT_FALSE(IsShown("CloseServerError"));
-    Tap("CloseSignInNotRenewed");
-    Wait(5);
+    for (const Case& row : cases) {
+        RelaunchAs(LoginProvider::Google, "expired", row.UserId);
+        Until(row.Close);
+        EXPECT_TRUE(IsShown(row.Words)) << row.Close;
+        Wait(10);
+        EXPECT_FALSE(IsShown("CloseServerError")) << row.Close;
+        Tap(row.Close);
+        Wait(5);
+        for (const char* close : {"CloseSignInNotRenewed", "CloseSignInNotRenewedLocal", "CloseServerError"}) {
+            EXPECT_FALSE(IsShown(close)) << row.Close;
+        }
+        EXPECT_EQ(DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, 0) == 55, row.IsOnOwnCopy) << row.Close;
+        EXPECT_EQ(DataBaseProxy::Instance().DeviceCopyOwner().empty(), !row.IsOnOwnCopy) << row.Close;
+        Logged.TakeErrors();
+    }
+}
+
+// The renewal fails only after the player was sent on and has signed in from the settings. That answer tells them
+// nothing, and signs nobody out, so the next start renews the sign-in that they made.
+TEST_F(LateGoogleSignInTest, ALateFailureTellsNothingAndSignsNobodyOut) {
+    HeldGoogleSignIn& signIn = LaunchUntilSentOn();
+    for (const char* button : {"OpenSettings", "SignInGoogle", "Clara"}) {
+        TapWhenReady(button);
+    }
+    Until([] { return DataBaseProxy::Instance().IsLogin() && DataBaseProxy::Instance().Backend(); }, "the sign-in");
+    signIn.Fail();
+    Wait(3);
     EXPECT_FALSE(IsShown("CloseSignInNotRenewed"));
-    EXPECT_FALSE(IsShown("CloseServerError"));
-    EXPECT_EQ(DataBaseProxy::Instance().GetInt(SaveKeys::HardCurrency, 0), 55);
+    EXPECT_FALSE(IsShown("CloseSignInNotRenewedLocal"));
+    EXPECT_TRUE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_TRUE(std::filesystem::exists(AccountFile));
     Logged.TakeErrors();
+
+    Quit();
+    Launch();
+    Until([] { return DataBaseProxy::Instance().IsLogin() && DataBaseProxy::Instance().Backend(); }, "the next start");
+    EXPECT_FALSE(IsShown("CloseSignInNotRenewed"));
+}
+
+// The player is sent on, and a control of the loading scene starts the login anew. The first run's renewal then
+// answers: it belongs to a run that is over, and only the second run's answer signs the player in.
+TEST_F(LateGoogleSignInTest, AnEarlierRunsAnswerDoesNotActInALaterRun) {
+    HeldGoogleSignIn& signIn = LaunchUntilSentOn();
+    SceneTransition::StartUp();
+    Until([&] { return signIn.Holding() == 2; }, "the second run's renewal");
+    signIn.AnswerFirst();
+    Wait(3);
+    EXPECT_FALSE(DataBaseProxy::Instance().IsLogin());
+    EXPECT_EQ(ActiveScene(), SceneName::MainMenu);
+
+    signIn.Answer();
+    Until([] { return DataBaseProxy::Instance().IsLogin() && DataBaseProxy::Instance().Backend(); }, "the login");
+    Logged.TakeErrors();
+}
+
+/// Cloud logins that end only when the test says, and as it says, even after the player has gone on without them.
+class HeldCloudSaves final : public ICloudSaves {
+public:
+    class HeldLogin final : public ICloudBackend {
+    public:
+        std::string GetUserId() const override { return "facebook-ada"; }
+        void SetInt(const std::string& id, int value) override { _values[id] = value; }
+        int GetInt(const std::string& id, int defaultValue) const override {
+            return _values.contains(id) ? _values.at(id) : defaultValue;
+        }
+        void SetString(const std::string& /*id*/, const std::string& /*value*/) override {}
+        std::string GetString(const std::string& /*id*/, const std::string& defaultValue) const override {
+            return defaultValue;
+        }
+        void SetBool(const std::string& /*id*/, bool /*value*/) override {}
+        bool GetBool(const std::string& /*id*/, bool defaultValue) const override { return defaultValue; }
+        void Save(SaveCallback callBack) override { CallIfSet(callBack, ISaveResult{.IsSuccess = true}); }
+        void SaveLocal() override {}
+        void CheckIfUserExists(const std::string& /*id*/, std::function<void(bool)> callBack) override {
+            callBack(true);
+        }
+        void Close() override {}
+
+        void Login(std::shared_ptr<UserData> /*user*/, ConfirmLogin /*confirm*/, RenewToken /*needUpdateToken*/,
+                   std::function<void(const CallbackLoginData&)> onFinish) override {
+            _onFinish = std::move(onFinish);
+        }
+        bool HasSave() const override { return true; }
+        void Abandon() override {}
+        bool HasWrittenMirror() const override { return false; }
+
+        /// Ends the login with this report, whether or not it was abandoned.
+        void Finish(const CallbackLoginData& report) { std::exchange(_onFinish, nullptr)(report); }
+
+    private:
+        std::map<std::string, int> _values;
+        std::function<void(const CallbackLoginData&)> _onFinish;
+    };
+
+    std::shared_ptr<ICloudBackend> CreateBackend() override {
+        return Logins.emplace_back(std::make_shared<HeldLogin>());
+    }
+    std::map<std::string, std::string> MirroredStrings() const override { return {}; }
+    std::shared_ptr<IDataBaseSavable> KeptOnDevice(const std::string& /*userId*/) override { return nullptr; }
+
+    std::vector<std::shared_ptr<HeldLogin>> Logins;
+};
+
+/// A signed-in player whose login at start is still under way when the player is sent on.
+class HeldLoginTest : public StartUpLoginTest {
+protected:
+    HeldCloudSaves& LaunchUntilSentOn() {
+        DataBaseProxy::SetSavedUser({.UserId = "facebook-ada",
+                                     .LoginType = LoginProvider::Facebook,
+                                     .Token = IssueTestToken("facebook", "ada")});
+        Launch();
+        auto& cloud = Provide<ICloudSaves, HeldCloudSaves>();
+        TapWhenReady("CloseServerError");
+        UntilScene(SceneName::MainMenu);
+        Logged.TakeErrors();
+        return cloud;
+    }
+};
+
+// Whatever the abandoned login reports at last, it changes nothing: no scene is loaded, the backend stays the one the
+// player went on with, and no attempt follows.
+TEST_F(HeldLoginTest, WhatALoginReportsAfterThePlayerWasSentOnChangesNothing) {
+    const CallbackLoginData reports[] = {{.Success = true}, {.UserWasDeleted = true}, {}};
+    for (const CallbackLoginData& report : reports) {
+        HeldCloudSaves& cloud = LaunchUntilSentOn();
+        ASSERT_EQ(cloud.Logins.size(), 1);
+        const std::shared_ptr<IDataBaseSavable> backend = DataBaseProxy::Instance().Backend();
+        std::vector<std::string> passed;
+        AfterFrame = [&] {
+            if (passed.empty() || passed.back() != ActiveScene()) {
+                passed.push_back(ActiveScene());
+            }
+        };
+        cloud.Logins.front()->Finish(report);
+        Wait(3);
+        AfterFrame = nullptr;
+        EXPECT_THAT(passed, testing::ElementsAre(SceneName::MainMenu)) << report.Success << report.UserWasDeleted;
+        EXPECT_EQ(DataBaseProxy::Instance().Backend(), backend) << report.Success << report.UserWasDeleted;
+        EXPECT_FALSE(DataBaseProxy::Instance().IsLogin()) << report.Success << report.UserWasDeleted;
+        EXPECT_FALSE(*CanvasUpdateToken::NeedToShowFullLoginOnStart) << report.Success << report.UserWasDeleted;
+        EXPECT_EQ(cloud.Logins.size(), 1) << report.Success << report.UserWasDeleted;
+        Logged.TakeErrors();
+    }
 }
 
 } // namespace
