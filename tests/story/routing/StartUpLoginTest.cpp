@@ -120,6 +120,17 @@ protected:
     }
     ~UnlinkedAccountTest() override { Quit(); }
 
+    /// Starts the game when the player is due to be asked for a fresh token, and leaves the panel open for longer than
+    /// the login's patience.
+    void LeaveTheLoginAgainPanelWaiting() {
+        RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
+        UntilScene(SceneName::SelectStory);
+        Clock->Advance(std::chrono::days(6));
+        Launch();
+        Until("Later");
+        Wait(2 * StartUpLogin::PatienceSeconds);
+    }
+
     LocalSaveService Saves;
     TestServer Server;
 };
@@ -142,12 +153,7 @@ TEST_F(UnlinkedAccountTest, TheStartWaitsAtTheLoginAgainPanelAndGoesOnAfterEithe
 }
 
 TEST_F(UnlinkedAccountTest, TheTimeThatTheLoginAgainPanelWaitsForThePlayerDoesNotCountAsTrying) {
-    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
-    UntilScene(SceneName::SelectStory);
-    Clock->Advance(std::chrono::days(6));
-    Launch();
-    Until("Later");
-    Wait(2 * StartUpLogin::PatienceSeconds);
+    LeaveTheLoginAgainPanelWaiting();
     EXPECT_FALSE(IsShown("CloseServerError"));
     TapWhenReady("Later");
     UntilScene(SceneName::SelectStory);
@@ -158,12 +164,7 @@ TEST_F(UnlinkedAccountTest, TheTimeThatTheLoginAgainPanelWaitsForThePlayerDoesNo
 // Once the panel has closed, the time it waited still does not count: a login that then needs a few more attempts
 // gets them.
 TEST_F(UnlinkedAccountTest, ThePanelsWaitingIsNotCountedOnceItHasClosed) {
-    RelaunchAs(LoginProvider::Facebook, IssueTestToken("facebook", "ada"));
-    UntilScene(SceneName::SelectStory);
-    Clock->Advance(std::chrono::days(6));
-    Launch();
-    Until("Later");
-    Wait(2 * StartUpLogin::PatienceSeconds);
+    LeaveTheLoginAgainPanelWaiting();
     const int failing = 3;
     Server.Handle("update-or-create-user/",
                   [this, left = std::make_shared<std::atomic<int>>(failing)](const ServerRequest& request) {
