@@ -1,11 +1,56 @@
 #include "app/LaunchNotice.h"
 
+#include "app/Game.h"
+#include "content/text/DialogLocalizationConfig.h"
+#include "content/text/PlayerLanguage.h"
 #include "engine/core/Log.h"
-#include "engine/host/Application.h"
+#include "engine/data/AssetLoading.h"
+#include "engine/host/DesktopDevice.h"
 #include "engine/host/MessageBox.h"
 #include "engine/io/Preferences.h"
 
 namespace dusk {
+namespace {
+
+const char* TroubleTextId(FileTrouble trouble) {
+    switch (trouble) {
+    case FileTrouble::InUse:
+        return "SaveUnopenable_InUse";
+    case FileTrouble::AccessRefused:
+        return "SaveUnopenable_AccessRefused";
+    case FileTrouble::NotAFile:
+        return "SaveUnopenable_NotAFile";
+    case FileTrouble::DiskFull:
+        return "SaveUnopenable_DiskFull";
+    case FileTrouble::DiskFault:
+        return "SaveUnopenable_DiskFault";
+    }
+    return "SaveUnopenable_DiskFault";
+}
+
+/// In the language that a first start would choose, since the player's own choice is in the save. The texts are read
+/// straight from the resources: the engine that served them has ended with the launch.
+std::string ForThePlayer(const SaveUnopenable& failure, const Application& program) {
+    const auto resources = std::make_shared<ResourceFolder>(program.ResourceFolder);
+    const auto texts =
+        ReadConfig<DialogLocalizationConfig>(LocateAsset<DialogLocalizationConfig>(resources, "Texts"), false);
+    const std::string language = PlayerLanguage::ForSystem(DesktopDevice(program.DataFolder).SystemLanguage());
+    const auto text = [&](std::string_view id) { return texts->GetText(id, language); };
+    return fmt::format("{}\n{}\n\n{}\n\n{}", text("SaveUnopenable_Text"), failure.File().native(),
+                       text(TroubleTextId(failure.Trouble())), text("SaveUnopenable_Untouched"));
+}
+
+std::string ForThePlayerOrInEnglish(const SaveUnopenable& failure, const Application& program) {
+    try {
+        return ForThePlayer(failure, program);
+    } catch (const std::exception& unreadable) {
+        Log::Warning("The interface texts are unreadable, so the player is told in the log's words: {}",
+                     unreadable.what());
+        return failure.what();
+    }
+}
+
+} // namespace
 
 void ShowInABox(const std::string& text) {
     ShowErrorBox("Duskmirror", text);
@@ -16,13 +61,15 @@ void TellingWhyTheSaveCannotOpen(const std::filesystem::path& dataFolder, const 
     try {
         play();
     } catch (const SaveUnopenable& failure) {
+        const Application program = DescribeProgram(dataFolder);
+        std::string text;
         {
             // The engine that kept the log open has ended with the launch.
-            const Log::Subscription log =
-                Log::ToFile(Application{.DataFolder = std::filesystem::absolute(dataFolder)}.LogFile());
+            const Log::Subscription log = Log::ToFile(program.LogFile());
             Log::Error("{}", failure.what());
+            text = ForThePlayerOrInEnglish(failure, program);
         }
-        tell(failure.what());
+        tell(text);
         throw;
     }
 }

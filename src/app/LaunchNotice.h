@@ -15,8 +15,9 @@ using PlayerNotice = std::function<void(const std::string& text)>;
 void ShowInABox(const std::string& text);
 
 /// Runs `play`, the launch and the run of the game on that data folder. When the saved game cannot be opened, the
-/// reason goes to the folder's log and to `tell` as well, and then on, for the caller to put on standard error. The
-/// console that `play` may open has ended by then, so that the reason is one line there.
+/// reason goes to the folder's log, and on, for the caller to put on standard error: the console that `play` may open
+/// has ended by then, so that it is one line there. `tell` gets the player's version, in the system's language: the
+/// file, what keeps it from use and what to do about it.
 void TellingWhyTheSaveCannotOpen(const std::filesystem::path& dataFolder, const Action& play, const PlayerNotice& tell);
 
 } // namespace dusk

@@ -9,7 +9,11 @@ std::string Current() {
     if (Prefs().HasKey(Key)) {
         return Prefs().GetString(Key, English);
     }
-    return Device().SystemLanguage() == "ru" ? Russian : English;
+    return ForSystem(Device().SystemLanguage());
+}
+
+std::string ForSystem(const std::string& systemLanguage) {
+    return systemLanguage == "ru" ? Russian : English;
 }
 
 void Set(const std::string& code) {

@@ -16,8 +16,10 @@ inline constexpr const char* Russian = "RU";
 inline constexpr const char* English = "EN";
 inline constexpr const char* Spanish = "ES";
 
-/// The stored code; until one is stored, Russian on a Russian device and English on any other.
+/// The stored code; until one is stored, `ForSystem` of the device's language.
 std::string Current();
+/// The code for a system in that language, an ISO 639-1 code: Russian for "ru", English for any other.
+std::string ForSystem(const std::string& systemLanguage);
 void Set(const std::string& code);
 
 /// One of a record's three versions of a text.

@@ -3,15 +3,26 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <system_error>
+
 namespace dusk {
 namespace {
 
 constexpr int BusyMilliseconds = 2000;
 
 void Check(sqlite3* connection, int code) {
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-        throw DatabaseError(code, sqlite3_errmsg(connection));
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) {
+        return;
     }
+    // The system's error is of the last file operation, which failed only if SQLite says so.
+    const int primary = code & 0xff;
+    if (const int systemError = sqlite3_system_errno(connection);
+        (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && systemError != 0) {
+        throw DatabaseError(
+            code, systemError,
+            fmt::format("{} ({})", sqlite3_errmsg(connection), std::generic_category().message(systemError)));
+    }
+    throw DatabaseError(code, 0, sqlite3_errmsg(connection));
 }
 
 void Check(sqlite3_stmt* statement, int code) {
@@ -32,6 +43,22 @@ std::string UnusedNameBeside(const std::filesystem::path& file) {
 bool DatabaseError::IsDamage() const {
     // The plain error is how a file with other tables, or of an unknown format, shows itself.
     return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR;
+}
+
+FileTrouble DatabaseError::Trouble() const {
+    switch (_code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return FileTrouble::InUse;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+        return FileTrouble::AccessRefused;
+    case SQLITE_FULL:
+        return FileTrouble::DiskFull;
+    default:
+        return TroubleOf(_systemError);
+    }
 }
 
 Rows::Rows(sqlite3* connection, std::string_view sql) : _statement(nullptr, sqlite3_finalize) {
@@ -92,7 +119,7 @@ std::string Database::SetAside(const std::filesystem::path& file) {
 
 void Database::CheckIntegrity() {
     if (Rows faults = Query("PRAGMA integrity_check(1)"); faults.Next() && faults.Text(0) != "ok") {
-        throw DatabaseError(SQLITE_CORRUPT, faults.Text(0));
+        throw DatabaseError(SQLITE_CORRUPT, 0, faults.Text(0));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/io/FileTrouble.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,13 +17,18 @@ namespace dusk {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+    /// `systemError` is the errno of the file operation that failed, or 0 when none did.
+    DatabaseError(int code, int systemError, const std::string& message)
+        : std::runtime_error(message), _code(code), _systemError(systemError) {}
 
     /// Whether the file's contents are at fault, rather than the disk or the moment.
     bool IsDamage() const;
+    /// What kept the file from use, when its contents did not.
+    FileTrouble Trouble() const;
 
 private:
     int _code;
+    int _systemError;
 };
 
 /// The result of a query, read a row at a time. Columns count from 0. It must not outlive its database.

@@ -24,13 +24,28 @@ std::optional<std::string> DamageMetBy(const Action& work) {
     }
 }
 
+FileTrouble TroubleBehind(const std::exception& failure) {
+    if (const auto* store = dynamic_cast<const DatabaseError*>(&failure)) {
+        return store->Trouble();
+    }
+    if (const auto* files = dynamic_cast<const std::filesystem::filesystem_error*>(&failure)) {
+        return TroubleOf(files->code().value());
+    }
+    return FileTrouble::DiskFault;
+}
+
 } // namespace
+
+SaveUnopenable::SaveUnopenable(std::filesystem::path file, FileTrouble trouble, const std::string& reason)
+    : std::runtime_error(fmt::format("Cannot open the saved game {}: {}", file.native(), reason)),
+      _file(std::move(file)),
+      _trouble(trouble) {}
 
 Preferences::Preferences(std::filesystem::path file, TaskPool& tasks) : _file(std::move(file)), _tasks(tasks) {
     try {
         Load();
     } catch (const std::exception& failure) {
-        throw SaveUnopenable(fmt::format("Cannot open the saved game {}: {}", _file.native(), failure.what()));
+        throw SaveUnopenable(_file, TroubleBehind(failure), failure.what());
     }
     Flush();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RunContext.h"
+#include "engine/io/FileTrouble.h"
 
 #include <filesystem>
 #include <map>
@@ -16,10 +17,18 @@ namespace dusk {
 class Database;
 class TaskPool;
 
-/// The saved game could not be opened: the disk is at fault, and the store is as it was.
+/// The saved game could not be opened: the disk is at fault, and the store is as it was. `what()` is one line for a
+/// developer, with the words of the layer that failed.
 class SaveUnopenable : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SaveUnopenable(std::filesystem::path file, FileTrouble trouble, const std::string& reason);
+
+    const std::filesystem::path& File() const { return _file; }
+    FileTrouble Trouble() const { return _trouble; }
+
+private:
+    std::filesystem::path _file;
+    FileTrouble _trouble;
 };
 
 /// The player's stored numbers and texts by key. A write is visible at once and durable at the next flush.
