@@ -202,6 +202,7 @@ TEST_F(StoriesTest, TextsAreMeasuredInTheLabelsThatShowThem) {
         {ChapterFile, "en: Yes", "en: Certainly", "one.yaml:15: en: does not fit its box"},
         {ChapterFile, "Quiet", "Quiet 静", "one.yaml:18: en: the font lacks the character 静 (U+9759)"},
         {ChapterFile, "Quiet", "Quiet 🙂", "one.yaml:18: en: the font lacks the character 🙂 (U+1F642)"},
+        {ChapterFile, "Quiet", "Quiet \xff", "one.yaml:18: en: the font lacks the byte 0xff, which is no UTF-8"},
         {ChapterFile, "skip: {", "more: {ru: т, en: t}\n          skip: {",
          "one.yaml:18: leave: there are buttons for only 3 answers"},
     });
