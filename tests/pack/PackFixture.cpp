@@ -30,12 +30,24 @@ void PackFixture::Pack() {
 
 void PackFixture::ExpectRefused(const std::vector<Fault>& faults) {
     for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.Replace + " -> " + fault.With);
-        const std::string sound = ReadFile(Assets / fault.File);
-        Edit(fault.File, fault.Replace, fault.With);
-        EXPECT_THAT([this] { Pack(); }, testing::ThrowsMessage<PackError>(testing::HasSubstr(fault.Expected)));
-        Write(fault.File, sound);
+        PackEdited({fault.File, fault.Replace, fault.With}, [this, &fault] {
+            EXPECT_THAT([this] { Pack(); }, testing::ThrowsMessage<PackError>(testing::HasSubstr(fault.Expected)));
+        });
     }
+}
+
+void PackFixture::ExpectPacked(const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        PackEdited(change, [this] { EXPECT_NO_THROW(Pack()); });
+    }
+}
+
+void PackFixture::PackEdited(const Change& change, const std::function<void()>& pack) {
+    SCOPED_TRACE(change.Replace + " -> " + change.With);
+    const std::string sound = ReadFile(Assets / change.File);
+    Edit(change.File, change.Replace, change.With);
+    pack();
+    Write(change.File, sound);
 }
 
 Json PackFixture::Packed(const std::string& resource) const {

@@ -8,11 +8,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace dusk {
 
 /// The real packer on an assets folder that the test writes, and the real engine to read what it packed.
 class PackFixture : public testing::Test {
 protected:
+    /// An edit that the packer should take.
+    struct Change {
+        std::string File;
+        std::string Replace;
+        std::string With;
+    };
     /// An edit that should fail the packer, and a part of what it should say.
     struct Fault {
         std::string File;
@@ -29,6 +37,7 @@ protected:
     void Pack();
     /// Makes each edit in turn, and takes it back afterwards.
     void ExpectRefused(const std::vector<Fault>& faults);
+    void ExpectPacked(const std::vector<Change>& changes);
 
     Json Packed(const std::string& resource) const;
     FileSet AllPacked() const;
@@ -39,6 +48,9 @@ protected:
     const std::filesystem::path Cache = Root / "cache";
 
 private:
+    /// Makes the change, runs `pack`, and takes the change back.
+    void PackEdited(const Change& change, const std::function<void()>& pack);
+
     TempFolder _data;
     std::optional<Engine> _engine;
 };

@@ -112,6 +112,16 @@ avatar: [0, 0, 8, 8]
         return Bundle::Open(AssetBundlePath::GetClientStreaming("second/" + name)).Load<Prefab>();
     }
     static SceneDialog& Pier() { return Graph().Chapters()[0].SceneDialogs()[0]; }
+
+    /// The hall with these lines before its door, from line 22 on: each a speaker and its Russian and English text.
+    static std::string HallSaying(std::initializer_list<std::array<const char*, 3>> lines) {
+        std::string yaml = HallLines;
+        for (int number = 0; const auto& [who, russian, english] : lines) {
+            yaml += fmt::format("\n      said{}: {{who: {}, ru: '{}', en: '{}'}}", number++, who, russian, english);
+        }
+        return yaml;
+    }
+    static constexpr const char* HallLines = "  hall:\n    lines:";
 };
 
 TEST_F(StoriesTest, AScriptBecomesTheRecordsThatPlayFollows) {
@@ -190,7 +200,9 @@ TEST_F(StoriesTest, TextsAreMeasuredInTheLabelsThatShowThem) {
         {ChapterFile, std::string(30, 'i'), std::string(30, 'W'), "one.yaml:9: en: does not fit its box"},
         {ChapterFile, "Нет", "Ни за что на свете и никогда", "one.yaml:16: ru: does not fit its box"},
         {ChapterFile, "en: Yes", "en: Certainly", "one.yaml:15: en: does not fit its box"},
-        {ChapterFile, "Quiet", "静", "one.yaml:18: en: the font lacks one of these characters"},
+        {ChapterFile, "Quiet", "Quiet 静", "one.yaml:18: en: the font lacks the character 静 (U+9759)"},
+        {ChapterFile, "Quiet", "Quiet 🙂", "one.yaml:18: en: the font lacks the character 🙂 (U+1F642)"},
+        {ChapterFile, "Quiet", "Quiet \xff", "one.yaml:18: en: the font lacks the byte 0xff, which is no UTF-8"},
         {ChapterFile, "skip: {", "more: {ru: т, en: t}\n          skip: {",
          "one.yaml:18: leave: there are buttons for only 3 answers"},
     });
@@ -205,7 +217,7 @@ TEST_F(StoriesTest, NamesAndDescriptionsAreMeasuredInTheirBoxes) {
          "description: {ru: т, en: " + std::string(120, 'w') + "}, status: locked",
          "story.yaml:10: en: does not fit its box: 120 characters"},
         {StoryFile, "short: {name: *text, description: *text", "short: {name: *text, description: {ru: 静, en: t}",
-         "story.yaml:12: ru: the font lacks one of these characters"},
+         "story.yaml:12: ru: the font lacks the character 静 (U+9759)"},
     });
 }
 
@@ -290,6 +302,31 @@ TEST_F(StoriesTest, RefusesAStrayQuotationMarkWhereItIsWritten) {
         {ChapterFile, "ru: Весть", "ru: Весть»", "one.yaml:18: ru: the quotation mark » has no pair"},
         {ChapterFile, "{ru: т, en: t}", "{ru: т, en: “t}", "one.yaml:1: en: the quotation mark “ has no pair"},
         {StoryFile, "en: Ann", "en: Ann”", "story.yaml:4: en: the quotation mark ” has no pair"},
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"bob", "кто там?»", "t"}}),
+         "one.yaml:22: ru: the quotation mark « has no pair"},
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"bob", "кто там?»", "t"}}),
+         "one.yaml:23: ru: the quotation mark » has no pair"},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "“One,"}, {"ann", "т", "“two,"}, {"bob", "т", "t"}}),
+         "one.yaml:23: en: the quotation mark “ has no pair"},
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Раз»", "t"}, {"ann", "два»", "t"}}),
+         "one.yaml:23: ru: the quotation mark » has no pair"},
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "два,", "t"}}),
+         "one.yaml:22: ru: the quotation mark « has no pair"},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "It is 12\" wide.\""}}),
+         "one.yaml:22: en: the quotation mark \" has no pair"},
+    });
+
+    // A quotation may run on into the same speaker's next lines, and a " after a digit may be an inch mark.
+    ExpectPacked({
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"ann", "кто там?»", "t"}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "два,", "t"}, {"ann", "три»", "t"}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "«два»", "t"}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "“One,"}, {"ann", "т", "“two,"}, {"ann", "т", "“three.”"}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"One,"}, {"ann", "т", "\"two.\""}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "«Он сказал: „Жди", "t"}, {"ann", "меня“. Вот и всё»", "t"}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "The board is 12\" wide."}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"It’s 12\" wide,\" she said."}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"Room 101\""}})},
     });
 }
 
@@ -301,16 +338,34 @@ TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
     Edit(ChapterFile, "  hall:", R"(  hall:  # the hall's "door)");
     Edit(ChapterFile, "ru: Дверь", "ru: \"Дверь,\n        да\"");
     EXPECT_NO_THROW(Pack());
+    // A quoted text goes on over lines indented more than its first, whatever they begin with.
+    ExpectPacked({
+        {ChapterFile, "en: Well?", "en: \"It says:\n          Warning: ice\""},
+        {ChapterFile, "en: Well?", "en: \"Take:\n          - an oar,\n          - a rope\""},
+        {ChapterFile, "en: Well?", "en: \"Well,\n          well?\n          \""},
+        {ChapterFile, "en: Door", "en: \"Door\n          - shut\""},
+    });
 
     const std::string unclosed = R"(the " opened on this line is not closed)";
+    const std::string notIndented = "; if the text goes on, indent its next lines more than this one";
+    const std::string noColon = "a key without its colon";
     const std::string colon = "a colon followed by a space in a text without quotation marks";
     ExpectRefused({
-        {ChapterFile, "ru: Ну?", R"(ru: "Ну?)", "one.yaml:12: " + unclosed + " (end of map not found at line 19)"},
+        {ChapterFile, "ru: Ну?", R"(ru: "Ну?)",
+         "one.yaml:12: " + unclosed + notIndented + " (end of map not found at line 19)"},
         {ChapterFile, "en: Well?", R"(en: "Well?)", "one.yaml:13: " + unclosed},
         {ChapterFile, "ru: Да,", R"(ru: "Да,)", "one.yaml:15: " + unclosed},
         {ChapterFile, "en: Yes", R"(en: "Yes, en: "Yes")", "one.yaml:15: " + unclosed},
         {ChapterFile, "ru: Всё", "ru: 'Всё", "one.yaml:19: the ' opened on this line is not closed"},
         {StoryFile, "id: Second", R"(id: "Second)", "story.yaml:1: " + unclosed},
+        {ChapterFile, "ru: Ну?\n        en: Well?", "ru: \"Ну?\n        en: Well?\"",
+         "one.yaml:12: " + unclosed + notIndented},
+        {ChapterFile, "en: Well?", "en: \"Well?\n        Warning: thin ice.\"",
+         "one.yaml:13: " + unclosed + notIndented},
+        {ChapterFile, "        who: ann", "        who ann", "one.yaml:11: " + noColon},
+        {ChapterFile, "en: Well?", "en Well?", "one.yaml:13: " + noColon},
+        {ChapterFile, "ru: Всё", "ru Всё", "one.yaml:19: " + noColon},
+        {StoryFile, "chapters: [one", "chapters [one", "story.yaml:13: " + noColon},
         {ChapterFile, "en: Well?", "en: Well: what?", "one.yaml:13: " + colon},
         {ChapterFile, "en: Yes,", "en: Yes: sir,", "one.yaml:15: " + colon},
         {ChapterFile, "en: Well?", "en: Listen:", "one.yaml:13: " + colon},

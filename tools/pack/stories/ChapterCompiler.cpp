@@ -2,6 +2,7 @@
 
 #include "pack/stories/ChapterFlow.h"
 #include "pack/stories/LineCompiler.h"
+#include "pack/stories/QuotationMarks.h"
 #include "pack/support/PackFaults.h"
 
 namespace dusk {
@@ -132,6 +133,7 @@ private:
         for (int position = 0; const YamlNode& line : lines.Entries()) {
             Try([&] { CompileLine(line, around, scene.Sentences()[position++], _story); });
         }
+        CheckQuotationMarksOfLines(lines, _story.Faults);
     }
 
     const YamlNode& _script;

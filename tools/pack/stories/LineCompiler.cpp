@@ -20,7 +20,7 @@ public:
     void Compile() {
         _line.AllowOnly({"who", "emotion", "ru", "en", "next", "side", "fade", "italic", "centered", "effects",
                          "accessory", "sound", "haptic", "wear", "unlock", "wardrobe", "message", "popup", "answers"});
-        _story.AddWords(_sentence.Id, _line);
+        _story.AddSpokenWords(_sentence.Id, _line);
         ReadStaging();
         ReadSpeaker();
         ReadWardrobe();

@@ -1,5 +1,7 @@
 #include "pack/stories/QuotationMarks.h"
 
+#include "pack/support/PackFaults.h"
+#include "pack/support/ScriptLanguages.h"
 #include "pack/support/YamlNode.h"
 
 #include <fmt/format.h>
@@ -19,52 +21,159 @@ constexpr std::string_view LowOpen = "„";
 constexpr std::string_view HighDouble = "“";
 constexpr std::string_view HighClose = "”";
 
-constexpr std::array CurlyMarks = {OpenGuillemet, CloseGuillemet, LowOpen, HighDouble, HighClose};
+constexpr std::array Marks = {Straight, OpenGuillemet, CloseGuillemet, LowOpen, HighDouble, HighClose};
+/// What a straight mark opens a quotation after; anywhere else it closes one.
+constexpr std::array OpeningPlaces = {" ", "\t", "\n", "(", "[", "«", "„", "“", "‘", "—", "–"};
+
+bool OpensStraight(std::string_view before) {
+    return before.empty() ||
+           std::ranges::any_of(OpeningPlaces, [&](std::string_view each) { return before.ends_with(each); });
+}
+
+bool FollowsDigit(std::string_view before) {
+    return !before.empty() && before.back() >= '0' && before.back() <= '9';
+}
+
+/// Pairs the marks of a passage's texts in turn, with the quotations still open on a stack.
+class PassageReader {
+public:
+    /// With `inchesAfterDigits`, a straight mark after a digit is an inch mark and pairs with nothing.
+    explicit PassageReader(bool inchesAfterDigits) : _inchesAfterDigits(inchesAfterDigits) {}
+
+    /// Gives the first mark of the text that closes nothing.
+    std::optional<UnpairedMark> Read(std::string_view text, std::size_t index) {
+        std::size_t at = GoOnWithOpenQuotation(text, index);
+        for (; at < text.size(); ++at) {
+            const auto mark =
+                std::ranges::find_if(Marks, [&](std::string_view each) { return text.substr(at).starts_with(each); });
+            if (mark == Marks.end()) {
+                continue;
+            }
+            if (!Take(*mark, text.substr(0, at), index)) {
+                return UnpairedMark{std::string(*mark), index};
+            }
+            at += mark->size() - 1;
+        }
+        return std::nullopt;
+    }
+
+    /// The first quotation that is still open.
+    std::optional<UnpairedMark> Unclosed() const {
+        if (_open.empty()) {
+            return std::nullopt;
+        }
+        return UnpairedMark{std::string(_open.front().Mark), _open.front().Text};
+    }
+
+private:
+    struct Open {
+        std::string_view Mark;
+        std::size_t Text;
+    };
+
+    /// Where reading starts: past the mark that opens the text anew, when that is the one still open.
+    std::size_t GoOnWithOpenQuotation(std::string_view text, std::size_t index) {
+        const std::size_t start = text.find_first_not_of(" \t\n");
+        if (_open.empty() || start == std::string_view::npos || !text.substr(start).starts_with(_open.back().Mark)) {
+            return 0;
+        }
+        _open.back().Text = index;
+        return start + _open.back().Mark.size();
+    }
+
+    /// Whether the mark that follows `before` pairs so far.
+    bool Take(std::string_view mark, std::string_view before, std::size_t index) {
+        if (mark == Straight) {
+            if (_inchesAfterDigits && FollowsDigit(before)) {
+                return true;
+            }
+            return OpensStraight(before) ? Push(mark, index) : Close(Straight);
+        }
+        if (mark == OpenGuillemet || mark == LowOpen) {
+            return Push(mark, index);
+        }
+        if (mark == HighDouble) {
+            return Close(LowOpen) || Push(mark, index);
+        }
+        return Close(mark == CloseGuillemet ? OpenGuillemet : HighDouble);
+    }
+
+    bool Push(std::string_view mark, std::size_t index) {
+        _open.push_back({mark, index});
+        return true;
+    }
+
+    bool Close(std::string_view opener) {
+        if (_open.empty() || _open.back().Mark != opener) {
+            return false;
+        }
+        _open.pop_back();
+        return true;
+    }
+
+    const bool _inchesAfterDigits;
+    std::vector<Open> _open;
+};
+
+std::optional<UnpairedMark> Read(std::span<const std::string_view> passage, bool inchesAfterDigits) {
+    PassageReader reader(inchesAfterDigits);
+    for (std::size_t index = 0; index < passage.size(); ++index) {
+        if (auto stray = reader.Read(passage[index], index)) {
+            return stray;
+        }
+    }
+    return reader.Unclosed();
+}
+
+void Refuse(const YamlNode& text, const std::string& mark) {
+    text.Fail(fmt::format("the quotation mark {} has no pair", mark));
+}
+
+void CheckPassage(const std::vector<const YamlNode*>& passage, PackFaults& faults) {
+    faults.Try([&] {
+        std::vector<std::string_view> texts;
+        for (const YamlNode* text : passage) {
+            texts.push_back(text->Text());
+        }
+        if (const auto stray = FindUnpairedMark(texts)) {
+            Refuse(*passage[stray->Text], stray->Mark);
+        }
+    });
+}
 
 } // namespace
 
-std::optional<std::string> UnpairedQuotationMark(std::string_view text) {
-    std::size_t straight = 0;
-    for (std::size_t at = text.find(Straight); at != std::string_view::npos; at = text.find(Straight, at + 1)) {
-        ++straight;
-    }
-    if (straight % 2 != 0) {
-        return std::string(Straight);
-    }
-    std::vector<std::string_view> open;
-    const auto closes = [&](std::initializer_list<std::string_view> openers) {
-        if (open.empty() || std::ranges::find(openers, open.back()) == openers.end()) {
-            return false;
-        }
-        open.pop_back();
-        return true;
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto mark =
-            std::ranges::find_if(CurlyMarks, [&](std::string_view each) { return text.substr(at).starts_with(each); });
-        if (mark == CurlyMarks.end()) {
-            continue;
-        }
-        at += mark->size() - 1;
-        if (*mark == OpenGuillemet || *mark == LowOpen) {
-            open.push_back(*mark);
-        } else if (*mark == HighDouble) {
-            if (!closes({LowOpen})) {
-                open.push_back(*mark);
-            }
-        } else if (!closes({*mark == CloseGuillemet ? OpenGuillemet : HighDouble})) {
-            return std::string(*mark);
-        }
-    }
-    if (!open.empty()) {
-        return std::string(open.front());
-    }
-    return std::nullopt;
+std::optional<UnpairedMark> FindUnpairedMark(std::span<const std::string_view> passage) {
+    const auto stray = Read(passage, true);
+    return stray && Read(passage, false) ? stray : std::nullopt;
 }
 
 void CheckQuotationMarks(const YamlNode& text) {
-    if (const auto mark = UnpairedQuotationMark(text.Text())) {
-        text.Fail(fmt::format("the quotation mark {} has no pair", *mark));
+    const std::string_view passage[] = {text.Text()};
+    if (const auto stray = FindUnpairedMark(passage)) {
+        Refuse(text, stray->Mark);
+    }
+}
+
+void CheckQuotationMarksOfLines(const YamlNode& lines, PackFaults& faults) {
+    for (const ScriptLanguage& language : ScriptLanguages) {
+        std::vector<const YamlNode*> passage;
+        const YamlNode* speaker = nullptr;
+        for (const YamlNode& line : lines.Entries()) {
+            const YamlNode* who = line.Find("who");
+            const YamlNode* text = line.Find(language.Key);
+            if (!passage.empty() && (!who || !speaker || who->Text() != speaker->Text())) {
+                CheckPassage(passage, faults);
+                passage.clear();
+            }
+            speaker = who;
+            if (text) {
+                passage.push_back(text);
+            }
+        }
+        if (!passage.empty()) {
+            CheckPassage(passage, faults);
+        }
     }
 }
 

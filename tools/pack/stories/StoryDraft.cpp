@@ -80,9 +80,14 @@ StoryDraft::StoryDraft(const std::filesystem::path& folder, const PackedMedia& m
 
 void StoryDraft::AddWords(const std::string& id, const YamlNode& node) {
     for (const ScriptLanguage& language : ScriptLanguages) {
-        const YamlNode& text = node[language.Key];
-        CheckQuotationMarks(text);
-        Graph.FindLanguage(language.Code)->UpdateText(id, text.Text());
+        CheckQuotationMarks(node[language.Key]);
+    }
+    AddSpokenWords(id, node);
+}
+
+void StoryDraft::AddSpokenWords(const std::string& id, const YamlNode& line) {
+    for (const ScriptLanguage& language : ScriptLanguages) {
+        Graph.FindLanguage(language.Code)->UpdateText(id, line[language.Key].Text());
     }
 }
 

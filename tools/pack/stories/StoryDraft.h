@@ -34,8 +34,11 @@ public:
     StoryDraft(const StoryDraft&) = delete;
     StoryDraft& operator=(const StoryDraft&) = delete;
 
-    /// Enters the `ru` and `en` of `node` in the word tables.
+    /// Enters the `ru` and `en` of `node` in the word tables, refusing a stray quotation mark in either.
     void AddWords(const std::string& id, const YamlNode& node);
+    /// The same for a line of a scene, whose quotation marks go with its speaker's next lines and are checked with
+    /// them.
+    void AddSpokenWords(const std::string& id, const YamlNode& line);
     /// The same for a text that belongs to a record; gives the id that it derives.
     std::string AddText(const std::string& ownerId, const YamlNode& node, std::size_t maxCharacters);
 

@@ -16,6 +16,8 @@
 #include "story/views/DialogSentenceView.h"
 #include "story/wardrobe/CharacterCosmeticsView.h"
 
+#include <boost/locale/utf.hpp>
+
 #include <numeric>
 
 namespace dusk {
@@ -46,11 +48,30 @@ std::size_t RoomInCharacters(Label& label, const std::string& text, const std::v
     return fits;
 }
 
+/// Names the first character of `text` that the label's font lacks, with its code point, as it sets each alone.
+std::string DescribeMissingCharacter(Label& label, const std::string& text) {
+    const std::vector<std::size_t> starts = CharacterStarts(text);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        const std::string character = text.substr(starts[i], end - starts[i]);
+        label.SetText(character);
+        if (label.HasMissingGlyphs()) {
+            auto at = character.begin();
+            const auto code = boost::locale::utf::utf_traits<char>::decode(at, character.end());
+            return boost::locale::utf::is_valid_codepoint(code)
+                       ? fmt::format("the character {} (U+{:04X})", character, code)
+                       : fmt::format("the byte {:#04x}, which is no UTF-8", static_cast<unsigned char>(character[0]));
+        }
+    }
+    // Only in combination with its neighbours, as a mark over a letter may be.
+    return "one of these characters";
+}
+
 /// Measures `text` in the label, with the label's own font and style.
 void ExpectFit(Label& label, const YamlNode& text) {
     label.SetText(text.Text());
     if (label.HasMissingGlyphs()) {
-        text.Fail("the font lacks one of these characters");
+        text.Fail("the font lacks " + DescribeMissingCharacter(label, text.Text()));
     }
     if (label.Overflows()) {
         const std::vector<std::size_t> starts = CharacterStarts(text.Text());

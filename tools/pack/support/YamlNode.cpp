@@ -146,7 +146,7 @@ YamlNode YamlNode::Load(const std::filesystem::path& file) {
     } catch (const YAML::Exception& failure) {
         throw PackError(DescribeParseFault(file.string(), source, failure));
     }
-    if (const auto slip = FindUnclosedQuote(source)) {
+    if (const auto slip = FindHiddenSlip(source)) {
         throw PackError(fmt::format("{}:{}: {}", file.string(), slip->Line, slip->Cause));
     }
     return builder.TakeRoot();

@@ -16,7 +16,8 @@ namespace dusk {
 /// `PackError` with the file and the line. An empty value passes for an empty list or map.
 class YamlNode {
 public:
-    /// Also refuses a key that occurs twice in one map, and a quotation mark that opens a text and is never closed.
+    /// Also refuses a key that occurs twice in one map, a quotation mark that opens a text and is never closed, and a
+    /// key without its colon.
     /// When the parser fails, the message names the writer's likely mistake at the line where it begins.
     static YamlNode Load(const std::filesystem::path& file);
 

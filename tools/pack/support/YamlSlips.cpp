@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <regex>
+#include <utility>
 #include <vector>
 
 namespace dusk {
@@ -21,10 +21,11 @@ bool IsFlowIndicator(std::string_view line, std::size_t at) {
     return at < line.size() && std::string_view(",[]{}").find(line[at]) != None;
 }
 
-/// A line that starts a key or a list entry, which a text running on from the line above would not.
-bool StartsAnEntry(std::string_view line) {
-    static const std::regex entry(R"(^[ \t]*(- +)?[A-Za-z0-9_.${}-]+:([ \t]|$)|^[ \t]*-( |$))");
-    return std::regex_search(line.begin(), line.end(), entry);
+/// Whether the text at `at` is one without quotation marks, rather than an indicator or a quoted text.
+bool StartsPlain(std::string_view line, std::size_t at) {
+    constexpr std::string_view indicators = "-?:,[]{}#&*!|>'\"%@`";
+    return indicators.find(line[at]) == None ||
+           (std::string_view("-?:").find(line[at]) != None && !IsBlankOrEnd(line, at + 1));
 }
 
 /// Where the quoted text that runs from `from` ends with `mark`, past the escapes \" and ''.
@@ -43,8 +44,12 @@ std::size_t FindClosingMark(std::string_view line, std::size_t from, char mark) 
     return None;
 }
 
-YamlSlip Unclosed(char mark, int line) {
-    return {line, fmt::format("the {} opened on this line is not closed", mark)};
+YamlSlip Unclosed(char mark, int line, std::string_view hint = "") {
+    return {line, fmt::format("the {} opened on this line is not closed{}", mark, hint)};
+}
+
+YamlSlip WithoutColon(int line) {
+    return {line, "a key without its colon"};
 }
 
 YamlSlip EndedEarly(char mark, int line) {
@@ -55,9 +60,9 @@ YamlSlip EndedEarly(char mark, int line) {
 /// Reads a YAML file line by line just far enough to tell where its texts, keys and flow collections begin and end.
 class SlipScanner {
 public:
-    /// With `quotesOnly`, only quotation marks left open are told, as they are the mistake that a successful parse
-    /// can hide; the rest is told only once the parser has failed.
-    explicit SlipScanner(bool quotesOnly) : _quotesOnly(quotesOnly) {}
+    /// With `afterParse`, only the mistakes that a successful parse can hide are told: a quotation mark left open and a
+    /// key without its colon. The rest is told only once the parser has failed.
+    explicit SlipScanner(bool afterParse) : _afterParse(afterParse) {}
 
     /// Gives the first mistake that the line shows.
     std::optional<YamlSlip> Read(std::string_view line, int number) {
@@ -67,18 +72,25 @@ public:
         }
         _literalIndent.reset();
         if (_quote) {
-            return ContinueQuote(line, number);
+            _keyless.reset();
+            return ContinueQuote(line, indent, number);
         }
         if (line[indent] == '#') {
             return std::nullopt;
         }
-        if (_flow.empty()) {
-            if (!_quotesOnly && line.substr(0, indent).find('\t') != None) {
-                return YamlSlip{number, "a tab in the indentation; indent with spaces"};
-            }
-            _hasKey = false;
+        if (!_flow.empty()) {
+            _keyless.reset();
+            return ReadTokens(line, indent, number);
         }
-        return ReadTokens(line, indent, number);
+        if (!_afterParse && line.substr(0, indent).find('\t') != None) {
+            return YamlSlip{number, "a tab in the indentation; indent with spaces"};
+        }
+        _hasKey = false;
+        _keyColumn.reset();
+        if (auto slip = ReadTokens(line, indent, number)) {
+            return slip;
+        }
+        return CheckColon(line, indent, number);
     }
 
     /// A quotation mark still open at the end.
@@ -90,15 +102,50 @@ private:
     struct Quote {
         char Mark;
         int Line;
+        /// Of the line where it opens; the lines that continue its text are indented more.
+        std::size_t Indent;
     };
     struct Level {
+        bool IsMap;
+        /// Since the last comma: whether an entry has begun, on which line, and whether it has had its key.
+        bool HasEntry = false;
+        int EntryLine = 0;
         bool HasKey = false;
     };
+    struct KeylessLine {
+        int Line;
+        std::size_t Indent;
+    };
 
-    std::optional<YamlSlip> ContinueQuote(std::string_view line, int number) {
+    /// A text alone on a line in the column of the keys of a block map that is open, or just above a key in its
+    /// column, is a key that has lost its colon. The parser takes it for a key all the same, and blames the line
+    /// below or none.
+    std::optional<YamlSlip> CheckColon(std::string_view line, std::size_t indent, int number) {
+        const std::optional<KeylessLine> above = std::exchange(_keyless, std::nullopt);
+        const std::size_t column = _keyColumn.value_or(indent);
+        while (!_keyColumns.empty() && _keyColumns.back() > column) {
+            _keyColumns.pop_back();
+        }
+        if (_keyColumn) {
+            if (_keyColumns.empty() || _keyColumns.back() < column) {
+                _keyColumns.push_back(column);
+            }
+            return above && above->Indent == column ? std::optional(WithoutColon(above->Line)) : std::nullopt;
+        }
+        if (_quote || !_flow.empty() || !StartsPlain(line, indent)) {
+            return std::nullopt;
+        }
+        if (!_keyColumns.empty() && _keyColumns.back() == indent) {
+            return WithoutColon(number);
+        }
+        _keyless = KeylessLine{number, indent};
+        return std::nullopt;
+    }
+
+    std::optional<YamlSlip> ContinueQuote(std::string_view line, std::size_t indent, int number) {
         const Quote quote = *_quote;
-        if (StartsAnEntry(line)) {
-            return Unclosed(quote.Mark, quote.Line);
+        if (indent <= quote.Indent) {
+            return Unclosed(quote.Mark, quote.Line, "; if the text goes on, indent its next lines more than this one");
         }
         const std::size_t close = FindClosingMark(line, 0, quote.Mark);
         if (close == None) {
@@ -116,9 +163,11 @@ private:
              at = line.find_first_not_of(Blanks, at)) {
             const char c = line[at];
             if (c == '"' || c == '\'') {
+                BeginEntry(number);
+                _tokenStart = at;
                 const std::size_t close = FindClosingMark(line, at + 1, c);
                 if (close == None) {
-                    _quote = Quote{c, number};
+                    _quote = Quote{c, number, line.find_first_not_of(Blanks)};
                     return std::nullopt;
                 }
                 if (auto slip = AfterQuote(line, at + 1, close, number, number)) {
@@ -138,15 +187,21 @@ private:
     std::optional<YamlSlip> ReadIndicatorOrPlain(std::string_view line, std::size_t& at, int number) {
         const char c = line[at];
         if (c == '{' || c == '[') {
-            _flow.emplace_back();
-        } else if (!_flow.empty() && (c == '}' || c == ']')) {
-            _flow.pop_back();
-        } else if (!_flow.empty() && c == ',') {
-            _flow.back().HasKey = false;
+            BeginEntry(number);
+            _flow.push_back({c == '{'});
+        } else if (!_flow.empty() && (c == '}' || c == ']' || c == ',')) {
+            if (auto slip = EndEntry()) {
+                return slip;
+            }
+            if (c == ',') {
+                _flow.back() = {_flow.back().IsMap};
+            } else {
+                _flow.pop_back();
+            }
         } else if ((c == '-' || c == '?') && _flow.empty() && IsBlankOrEnd(line, at + 1)) {
             _hasKey = false;
         } else if (c == ':' && IsBlankOrEnd(line, at + 1)) {
-            HasKey() = true;
+            SetKey();
         } else if (c == '&' || c == '*' || c == '!') {
             at = std::min(line.find_first_of(" \t,[]{}", at), line.size());
             return std::nullopt;
@@ -163,16 +218,42 @@ private:
 
     /// A text without quotation marks ends at a colon and a blank, which makes it a key.
     std::optional<YamlSlip> ReadPlain(std::string_view line, std::size_t& at, int number) {
+        BeginEntry(number);
+        _tokenStart = at;
         at = PlainEnd(line, at);
         if (at < line.size() && line[at] == ':') {
-            if (HasKey() && !_quotesOnly) {
+            if (HasKey() && !_afterParse) {
                 return YamlSlip{number,
                                 "a colon followed by a space in a text without quotation marks; put the text in them"};
             }
-            HasKey() = true;
+            SetKey();
             ++at;
         }
         return std::nullopt;
+    }
+
+    /// Notes where an entry of the flow map that is open begins.
+    void BeginEntry(int number) {
+        if (!_flow.empty() && !_flow.back().HasEntry) {
+            _flow.back().HasEntry = true;
+            _flow.back().EntryLine = number;
+        }
+    }
+
+    /// An entry of a flow map that ends at a comma or a brace without a key.
+    std::optional<YamlSlip> EndEntry() const {
+        const Level& level = _flow.back();
+        if (level.IsMap && level.HasEntry && !level.HasKey) {
+            return WithoutColon(level.EntryLine);
+        }
+        return std::nullopt;
+    }
+
+    void SetKey() {
+        if (_flow.empty() && !_hasKey) {
+            _keyColumn = _tokenStart;
+        }
+        HasKey() = true;
     }
 
     std::size_t PlainEnd(std::string_view line, std::size_t at) const {
@@ -202,7 +283,7 @@ private:
             (!_flow.empty() && IsFlowIndicator(line, next))) {
             return std::nullopt;
         }
-        if (_quotesOnly) {
+        if (_afterParse) {
             return std::nullopt;
         }
         const std::string_view inside = line.substr(open, close - open);
@@ -215,19 +296,26 @@ private:
 
     bool& HasKey() { return _flow.empty() ? _hasKey : _flow.back().HasKey; }
 
-    const bool _quotesOnly;
+    const bool _afterParse;
     std::optional<Quote> _quote;
     /// The flow collections open, innermost last.
     std::vector<Level> _flow;
-    /// Whether the line in block style has had its key.
+    /// Whether the line in block style has had its key, and in which column that key begins.
     bool _hasKey = false;
+    std::optional<std::size_t> _keyColumn;
+    /// The columns of the keys of the block maps that are open, outermost first.
+    std::vector<std::size_t> _keyColumns;
+    /// The line above, when it was a text without a key in block style.
+    std::optional<KeylessLine> _keyless;
+    /// Where the text or indicator that is being read begins.
+    std::size_t _tokenStart = 0;
     /// The indentation of a line that starts a block text with | or >; the lines indented more are its text.
     std::optional<std::size_t> _literalIndent;
 };
 
 /// Reads `source` through `lastLine`, or to its end.
-std::optional<YamlSlip> Scan(std::string_view source, int lastLine, bool quotesOnly) {
-    SlipScanner scanner(quotesOnly);
+std::optional<YamlSlip> Scan(std::string_view source, int lastLine, bool afterParse) {
+    SlipScanner scanner(afterParse);
     for (int number = 1; !source.empty() && number <= lastLine; ++number) {
         const std::size_t end = std::min(source.find('\n'), source.size());
         std::string_view line = source.substr(0, end);
@@ -248,7 +336,7 @@ std::optional<YamlSlip> FindYamlSlip(std::string_view source, int failedLine) {
     return Scan(source, failedLine, false);
 }
 
-std::optional<YamlSlip> FindUnclosedQuote(std::string_view source) {
+std::optional<YamlSlip> FindHiddenSlip(std::string_view source) {
     return Scan(source, std::numeric_limits<int>::max(), true);
 }
 

@@ -15,12 +15,13 @@ struct YamlSlip {
 };
 
 /// The first of these mistakes at or above `failedLine`, where the parser failed: a quotation mark that opens a text
-/// and is not closed on its line, one inside a quoted text that ends it early, a colon and a space in a text without
-/// quotation marks, and a tab in the indentation. Nothing when the source shows none of them.
+/// and is not closed, one inside a quoted text that ends it early, a key without its colon, a colon and a space in a
+/// text without quotation marks, and a tab in the indentation. Nothing when the source shows none of them.
 std::optional<YamlSlip> FindYamlSlip(std::string_view source, int failedLine);
 
-/// A quotation mark that opens a text and is not closed before a line that reads as a new key, or before the end of
-/// the file. The parser takes everything up to the next such mark into the text, and may not fail.
-std::optional<YamlSlip> FindUnclosedQuote(std::string_view source);
+/// The mistakes that the parser may accept: a quotation mark not closed before a line indented no more than the one
+/// where it opens, which the parser takes into the text up to the next such mark, and a key without its colon, which
+/// it takes for a key without a value.
+std::optional<YamlSlip> FindHiddenSlip(std::string_view source);
 
 } // namespace dusk
