@@ -15,7 +15,7 @@ RunWide<std::set<std::string>> reportedKeys;
 
 void ReportUnreadableRecord(const std::string& key, const DataError& failure) {
     if (reportedKeys->insert(key).second) {
-        Log::Warning("The stored value \"{}\" is unreadable, so its default is used: {}", key,
+        Log::Warning("The stored value \"{}\" is unreadable, so its default is used: {}", PeerText(key),
                      PeerText(failure.what()));
     }
 }

@@ -167,6 +167,13 @@ TEST_F(KestalWebServiceRequestTest, AFailureSaysWhyAndAnAnswerNeitherForgesNorFl
     EXPECT_EQ(Logged.Count(std::string(LoggedPeerBytes + 1, 'x')), 0);
 }
 
+TEST_F(KestalWebServiceRequestTest, AFailureWithoutABodyLeavesNoEmptyLine) {
+    Found({503});
+    Found({ServerAnswer::Unauthorized});
+    EXPECT_EQ(Logged.Count("Not 200 response code from server"), 2);
+    EXPECT_THAT(Logged.Lines(""), testing::Not(Contains("")));
+}
+
 // Takes the client's real time-out, once for both requests.
 TEST_F(KestalWebServiceRequestTest, AServiceThatFallsSilentIsOneFailure) {
     Server.On("/", {Server.Stalled(R"({"id":"7","user_data":"{}","current_device_id":"phone"})")});

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace dusk {
 
@@ -30,6 +31,14 @@ int LogCapture::Count(std::string_view text) const {
     const std::scoped_lock lock(_lock);
     return static_cast<int>(
         std::ranges::count_if(_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+std::vector<std::string> LogCapture::Lines(std::string_view text) const {
+    const std::scoped_lock lock(_lock);
+    std::vector<std::string> lines;
+    std::ranges::copy_if(_lines, std::back_inserter(lines),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return lines;
 }
 
 std::size_t LogCapture::Longest() const {

@@ -19,6 +19,8 @@ public:
     std::vector<std::string> TakeErrors();
     /// How many lines of any level contain the text.
     int Count(std::string_view text) const;
+    /// The lines of any level that contain the text, in order.
+    std::vector<std::string> Lines(std::string_view text) const;
     /// The size of the longest line of any level.
     std::size_t Longest() const;
 

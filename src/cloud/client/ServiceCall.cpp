@@ -57,7 +57,9 @@ void PrintRequest(const ServiceCall& call) {
 
 void LogFailure(const ServiceCall& call) {
     Log::Warning("Not 200 response code from server: {}", DescribeFailure(call.Response));
-    Log::Warning("{}", call.Masked(call.Response.Body));
+    if (!call.Response.Body.empty()) {
+        Log::Warning("{}", call.Masked(call.Response.Body));
+    }
 }
 
 bool CheckForValidResponse(const ServiceCall& call, const ResultCallback& callback) {

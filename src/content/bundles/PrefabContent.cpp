@@ -2,6 +2,7 @@
 
 #include "content/text/LetterCase.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/TaskPool.h"
 
 namespace dusk {
@@ -9,7 +10,7 @@ namespace {
 
 void Release(PrefabData& entry) {
     if (!entry.IsOpen()) {
-        Log::Warning("The bundle \"{}\" was not open when it was released", entry.Id);
+        Log::Warning("The bundle \"{}\" was not open when it was released", PeerText(entry.Id));
     }
     entry.Unload();
 }

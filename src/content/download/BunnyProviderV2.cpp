@@ -77,8 +77,8 @@ void BunnyProviderV2::OnDownloaded(Download& download, const HttpResponse& respo
         return;
     }
     if (response.Body.empty()) {
-        Log::Message("<color=red>[BunnyV2] Empty Download File:{}</color> HTTP status {}, {} bytes", download.File,
-                     response.Status, response.Body.size());
+        Log::Message("<color=red>[BunnyV2] Empty Download File:{}</color> HTTP status {}, {} bytes",
+                     PeerText(download.File), response.Status, response.Body.size());
     }
     // The write may report its failure twice, so it is only noted here.
     bool isSaved = true;

@@ -3,6 +3,7 @@
 #include "content/bundles/AssetBundlePath.h"
 #include "content/download/BunnyProviderV2.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/files/ForceFileUtils.h"
@@ -71,7 +72,7 @@ void FileNetworkServices::MoveToNextProvider() {
 void FileNetworkServices::DownloadFile(const std::string& path, const std::string& md5, OutcomeCallback onFinish,
                                        Action onFailToSave, Action onFailToLoad, Action onWeekInternet) {
     if (!AssetBundlePath::IsBundleId(path)) {
-        Log::Error("\"{}\" is not a bundle id", path);
+        Log::Error("\"{}\" is not a bundle id", PeerText(path));
         CallIfSet(onFinish, false);
         return;
     }
@@ -101,7 +102,7 @@ void FileNetworkServices::Attempt(const Request& request) {
 
 void FileNetworkServices::OnDownloadFailed(const Request& request, IFileNetworkProvider& provider) {
     DeleteCached(request.File);
-    Log::Message("Fail to download from: {} {}", NameOf(provider), request.Path);
+    Log::Message("Fail to download from: {} {}", NameOf(provider), PeerText(request.Path));
     Http().Send({.Url = Deployed().Cdn.ProbeUrl, .TimeoutSeconds = WaitForGoogleTimeout},
                 Weak(this, [this, request, &provider](const HttpResponse& probe) {
                     if (probe.IsSuccess()) {
@@ -116,18 +117,18 @@ void FileNetworkServices::OnDownloadFailed(const Request& request, IFileNetworkP
 void FileNetworkServices::OnDownloaded(const Request& request, IFileNetworkProvider& provider) {
     const Bytes bytes = ReadCached(request.File);
     if (bytes.empty()) {
-        Log::Message("Nothing stored from: {} {}", NameOf(provider), request.Path);
+        Log::Message("Nothing stored from: {} {}", NameOf(provider), PeerText(request.Path));
         CallIfSet(request.OnFinish, false);
         return;
     }
     if (const std::string hash = AssetBundlePath::BytesToHash(bytes); !request.Md5.empty() && hash != request.Md5) {
         Log::Message("Wrong File md5 after download, try download again: {} {} MD5: {} Expected: {}", NameOf(provider),
-                     request.Path, hash, request.Md5);
+                     PeerText(request.Path), hash, PeerText(request.Md5));
         DeleteCached(request.File);
         Restart(request, provider);
         return;
     }
-    Log::Message("Success download from: {} {}", NameOf(provider), request.Path);
+    Log::Message("Success download from: {} {}", NameOf(provider), PeerText(request.Path));
     CallIfSet(request.OnFinish, true);
 }
 
@@ -171,10 +172,10 @@ void FileNetworkServices::UploadFile(const std::string& relativePath, const Outc
 void FileNetworkServices::CheckIfFileExists(const std::string& id, const OutcomeCallback& callBack) {
     const auto unconfirmed = std::make_shared<std::size_t>(_providers.size());
     for (const auto& provider : _providers) {
-        Log::Message("{} {}", NameOf(*provider), id);
+        Log::Message("{} {}", NameOf(*provider), PeerText(id));
         provider->InitIfNeed();
         provider->CheckIfFileExists(id, [id, callBack, unconfirmed](bool exists) {
-            Log::Message("{} {}", exists ? "Success" : "ERROR", id);
+            Log::Message("{} {}", exists ? "Success" : "ERROR", PeerText(id));
             if (!exists || --*unconfirmed == 0) {
                 CallIfSet(callBack, exists);
             }

@@ -1,6 +1,7 @@
 #include "framework/files/ForceFileUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/TypeName.h"
 #include "engine/io/Files.h"
 #include "engine/routines/OnPool.h"
@@ -34,7 +35,7 @@ bool IsDiskFull(const std::exception& failure) {
 
 AfterFailure WarnAndRetry(const std::exception& failure) {
     Log::Warning("{}", TypeName(typeid(failure)));
-    Log::Warning("{}", failure.what());
+    Log::Warning("{}", PeerText(failure.what()));
     return AfterFailure::Retry;
 }
 

@@ -188,11 +188,16 @@ private:
     }
 
     /// Runs on the connection's thread. The request is read here, within the admission's bounds and deadlines, and
-    /// only a request that came whole and was let in reaches the library.
+    /// only a request that came whole and was let in reaches the library. Whatever happens, a failure included, the
+    /// connection is ended and its socket closed.
     bool process_and_close_socket(socket_t socket) override {
         const auto start = TlsChannel::Clock::now();
-        if (_connections.Watch(socket)) {
-            Serve(socket, start);
+        try {
+            if (_connections.Watch(socket)) {
+                Serve(socket, start);
+            }
+        } catch (...) {
+            _connections.CountFailure();
         }
         ::shutdown(socket, SHUT_RDWR);
         close(socket);

@@ -10,7 +10,8 @@
 
 namespace dusk {
 
-/// An HTTPS server that only this machine can reach. While nobody is connected it is one sleeping thread.
+/// An HTTPS server that only this machine can reach. While nobody is connected it is one sleeping thread, and a second
+/// while a count of cut connections waits for its minute in the log.
 class LoopbackServer {
 public:
     /// The certificate is good for this zone's pull zone, "duskmirror.localhost", and for "localhost".

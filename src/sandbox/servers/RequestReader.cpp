@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace dusk {
 namespace {
@@ -30,9 +31,17 @@ std::string_view Std(boost::beast::string_view text) {
     return {text.data(), text.size()};
 }
 
-/// The framing of the body, which the library is given afresh.
-bool IsFraming(http::field name) {
-    return name == http::field::content_length || name == http::field::transfer_encoding || name == http::field::expect;
+/// What the library is not given of the head: the framing of the body, which it is given afresh, and `Range`, which it
+/// would answer by building every range that is asked for, overlapping or not, in memory. A server may ignore a range
+/// and send the whole, and the game asks for none.
+bool IsWithheld(http::field name) {
+    return name == http::field::content_length || name == http::field::transfer_encoding ||
+           name == http::field::expect || name == http::field::range;
+}
+
+/// The size of a field's line, its break included.
+std::size_t LineSize(const http::fields::value_type& field) {
+    return field.name_string().size() + field.value().size() + Separators + LineBreak;
 }
 
 bool IsServed(std::string_view method) {
@@ -54,8 +63,7 @@ std::optional<ServerAnswer> OutOfBounds(const http::request_header<>& head, std:
     }
     std::size_t count = 0;
     for (const auto& field : head) {
-        const bool isTooLong = field.name_string().size() + field.value().size() + Separators + LineBreak > LargestLine;
-        if (isTooLong || ++count > MostHeaders) {
+        if (LineSize(field) > LargestLine || ++count > MostHeaders) {
             return ServerAnswer{HeadersTooLarge};
         }
     }
@@ -89,6 +97,7 @@ public:
         if (auto refusal = Judge()) {
             return {.Refusal = std::move(refusal)};
         }
+        _headFields = static_cast<std::size_t>(std::distance(_parser.get().begin(), _parser.get().end()));
         _parser.body_limit(_admission.LargestBody);
         _parser.eager(true);
         if (!_parser.is_done() && boost::iequals(Std(_parser.get()[http::field::expect]), "100-continue")) {
@@ -99,6 +108,9 @@ public:
         }
         if (!Feed(_start + _admission.Wait.Request, false)) {
             return std::move(_reading);
+        }
+        if (!IsTrailerInBounds()) {
+            return {.Refusal = ServerAnswer{HeadersTooLarge}};
         }
         return {.Request = Whole()};
     }
@@ -171,13 +183,27 @@ private:
         }
     }
 
+    /// The fields of a chunked body's trailer, which the parser puts after the head's, are held to the head's bounds.
+    bool IsTrailerInBounds() const {
+        std::size_t count = 0;
+        std::size_t size = LineBreak;
+        for (auto field = std::next(_parser.get().begin(), _headFields); field != _parser.get().end(); ++field) {
+            size += LineSize(*field);
+            if (LineSize(*field) > LargestLine || ++count > MostHeaders || size > LargestHead) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Without the trailer, so that the handlers are given the head that was judged and nothing more.
     std::string Whole() const {
         const auto& message = _parser.get();
         std::string whole =
             fmt::format("{} {} {}\r\n", Std(message.method_string()), Std(message.target()), HttpVersion);
-        for (const auto& field : message) {
-            if (!IsFraming(field.name())) {
-                whole += fmt::format("{}: {}\r\n", Std(field.name_string()), Std(field.value()));
+        for (auto field = message.begin(); field != std::next(message.begin(), _headFields); ++field) {
+            if (!IsWithheld(field->name())) {
+                whole += fmt::format("{}: {}\r\n", Std(field->name_string()), Std(field->value()));
             }
         }
         whole += fmt::format("Content-Length: {}\r\n\r\n", message.body().size());
@@ -193,6 +219,8 @@ private:
     std::size_t _held = 0;
     /// What the parser has taken of a head that is not over.
     std::size_t _headSize = 0;
+    /// How many of the message's fields are the head's.
+    std::size_t _headFields = 0;
     Reading _reading;
 };
 

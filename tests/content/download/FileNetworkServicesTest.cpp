@@ -7,6 +7,8 @@
 namespace dusk {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -160,6 +162,37 @@ TEST_F(FileNetworkServicesTest, IdsCannotLeaveTheCacheOrReshapeTheAddress) {
     EXPECT_THAT(Events, ElementsAre("true"));
     EXPECT_THAT(Server.Requests(),
                 ElementsAre(testing::Field(&ServerRequest::Path, "/content/android/common/a b?c#d%2e")));
+}
+
+TEST_F(FileNetworkServicesTest, AForgedIdStaysEscapedInEveryLineOfADownload) {
+    // The id names the cache file, so it is kept to what a file name may hold.
+    const std::string forged = "fourth/" + std::string(LogCapture::Forgery);
+    // Up to the letter that the cache's path puts in lower case.
+    const std::string escaped = R"(fourth/\n2031-04-09 17:05:03.000 error forged\r\x1B[2)";
+    Server.On("/", {{.Status = 503}});
+    Server.On("/content/", {{.Status = 404}});
+    Download(Hash, forged);
+    Settle();
+    EXPECT_THAT(Events, ElementsAre("not loaded"));
+    Server.On("/content/", {{}});
+    Download(Hash, forged);
+    Settle();
+    EXPECT_THAT(Events, ElementsAre("false"));
+    Server.On("/", {{}});
+    Server.On("/content/", {{.Body = "wrong bytes"}, {.Body = Contents}});
+    Download(Hash, forged);
+    Settle(AllRestartsSeconds);
+    EXPECT_THAT(Events, ElementsAre("true"));
+    Download(Hash, "../" + std::string(LogCapture::Forgery) + std::string(200'000, 'n'));
+    EXPECT_THAT(Events, ElementsAre("false"));
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(AllOf(HasSubstr("\"../" + std::string(LogCapture::EscapedForgery)),
+                                                       HasSubstr(" more bytes\" is not a bundle id"))));
+
+    for (const char* line : {"Start Download File", "Fail Download File", "Fail to download from",
+                             "Empty Download File", "Nothing stored from", "Wrong File md5", "Success download from"}) {
+        EXPECT_THAT(Logged.Lines(line), Contains(HasSubstr(escaped))) << line;
+    }
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
 TEST_F(FileNetworkServicesTest, ADestroyedServiceStopsItsDownloadsAndCallsNothing) {

@@ -7,13 +7,11 @@
 #include "sandbox/accounts/TestToken.h"
 #include "sandbox/servers/Connections.h"
 #include "support/EngineFixture.h"
+#include "support/HandMadeClient.h"
 
-#include <arpa/inet.h>
-#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <latch>
 
 namespace dusk {
@@ -21,65 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::MatchesRegex;
-
-/// Long enough for a busy machine, short of the minute that the server waits for a client.
-constexpr timeval Patience{.tv_sec = 20};
-
-/// A connection that a test may also want to see refused: it fails only by what it then receives.
-int ConnectTo(int port) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience);
-    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &Patience, sizeof Patience);
-    return connection;
-}
-
-/// The resident memory of this process.
-std::size_t Resident() {
-    std::ifstream statistics("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statistics >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-/// Speaks TLS by hand, so that a request can stop after its head, or never end.
-class HandMadeClient {
-public:
-    explicit HandMadeClient(int port) : _socket(ConnectTo(port)) {
-        SSL_set_fd(_connection.get(), _socket);
-        SSL_set_tlsext_host_name(_connection.get(), "localhost");
-        _isOpen = SSL_connect(_connection.get()) == 1;
-    }
-    HandMadeClient(const HandMadeClient&) = delete;
-    HandMadeClient& operator=(const HandMadeClient&) = delete;
-    ~HandMadeClient() { close(_socket); }
-
-    bool IsOpen() const { return _isOpen; }
-
-    /// False once the server no longer takes what is sent.
-    bool Send(std::string_view text) {
-        _isOpen = _isOpen && SSL_write(_connection.get(), text.data(), static_cast<int>(text.size())) > 0;
-        return _isOpen;
-    }
-
-    /// The first line of the answer, or what came of it before the connection ended.
-    std::string StatusLine() {
-        std::string line;
-        char next = 0;
-        while (!line.ends_with("\r\n") && SSL_read(_connection.get(), &next, 1) == 1) {
-            line += next;
-        }
-        return line;
-    }
-
-private:
-    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> _context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
-    std::unique_ptr<SSL, void (*)(SSL*)> _connection{SSL_new(_context.get()), SSL_free};
-    int _socket;
-    bool _isOpen = false;
-};
 
 class LocalServicesTest : public EngineFixture {
 protected:
@@ -329,6 +268,17 @@ TEST_F(LocalServicesTest, RefusesARequestOnItsHeadBeforeItsBodyIsSent) {
     EXPECT_FALSE(fs::exists(Data / "services/uploads/content/a"));
 }
 
+TEST_F(LocalServicesTest, LengthsThatAgreeCountAsOne) {
+    const std::string storage =
+        "PUT /duskmirror/content/a HTTP/1.1\r\nHost: localhost\r\nAccessKey: " + Settings.Cdn.AccessKey + "\r\n";
+    for (const char* lengths : {"Content-Length: 2\r\nContent-Length: 2\r\n", "Content-Length: 2, 2\r\n"}) {
+        HandMadeClient client(Port());
+        client.Send(storage + lengths + "\r\nab");
+        EXPECT_THAT(client.StatusLine(), testing::StartsWith("HTTP/1.1 201")) << lengths;
+    }
+    EXPECT_EQ(ReadFile(Data / "services/uploads/content/a"), "ab");
+}
+
 TEST_F(LocalServicesTest, MoreConnectionsThanItsThreadsLeaveItAnswering) {
     std::vector<int> silent(Connections::MaxThreads + 3);
     std::ranges::generate(silent, [this] { return ConnectTo(Port()); });
@@ -340,7 +290,7 @@ TEST_F(LocalServicesTest, MoreConnectionsThanItsThreadsLeaveItAnswering) {
     std::ranges::for_each(silent, close);
 
     // The threads end as they notice their clients have gone.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(Patience.tv_sec);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(ClientPatience.tv_sec);
     while (Pull("content/a%20b").Status != 200 && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -365,7 +315,13 @@ TEST_F(LocalServicesTest, BoundsTheHeadBeforeLookingAtIt) {
         {pull + headers(MostHeaders, 10), "HTTP/1.1 431"},
         {pull + headers(LargestHead / 1000 + 1, 1000), "HTTP/1.1 431"},
         {"GET /" + std::string(LargestLine, 'a') + " HTTP/1.1\r\n", "HTTP/1.1 414"},
-        // Without the secret: the bounds come first.
+        // A request line of the longest length, "GET /", the target, " HTTP/1.1" and the break, and one a byte over.
+        {"GET /" + std::string(LargestLine - 16, 'a') + " HTTP/1.1\r\nHost: duskmirror.localhost\r\n", "HTTP/1.1 404"},
+        {"GET /" + std::string(LargestLine - 15, 'a') + " HTTP/1.1\r\nHost: duskmirror.localhost\r\n", "HTTP/1.1 414"},
+        // Without the secret: the bounds come first. The library bounds the request line as well, but only after the
+        // service's check, and only once the body is in.
+        {"POST /api/v2/" + std::string(LargestLine - 23, 'a') + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: 9\r\n",
+         "HTTP/1.1 414"},
         {upload + headers(MostHeaders, 10), "HTTP/1.1 431"},
     };
     for (const auto& [head, status] : cases) {
@@ -432,6 +388,26 @@ TEST_F(LocalServicesTest, APeerThatSendsWithoutEndLeavesItsMemoryAsItWas) {
         EXPECT_LT(Resident(), before + slack) << head;
     }
     EXPECT_EQ(Pull("content/a%20b").Status, 200);
+}
+
+TEST_F(LocalServicesTest, ManyRangesOfAPublicFileCostNoMoreMemoryThanTheFile) {
+    // Asked for whole again and again, it would make an answer of 170 MB.
+    const Bytes bundle(std::size_t{64} << 10, 'r');
+    constexpr std::size_t slack = std::size_t{8} << 20;
+    WriteFileAtomically(Data / "shipped/content/bundle", bundle);
+    std::string ranges = "bytes=0-";
+    while (ranges.size() + 3 < LargestLine - 100) {
+        ranges += ",0-";
+    }
+    ASSERT_EQ(Pull("content/bundle").Status, 200);
+    const std::size_t before = Resident();
+    const std::string url = "https://" + Settings.Cdn.Zone + Settings.Cdn.PullZoneSuffix + "/content/bundle";
+    for (const std::string& range : {ranges, std::string("bytes=0-9")}) {
+        const HttpResponse whole = HttpClient().Send({HttpMethod::Get, url, {{"Range", range}}});
+        EXPECT_EQ(whole.Status, 200);
+        EXPECT_TRUE(whole.Body == bundle);
+        EXPECT_LT(Resident(), before + slack);
+    }
 }
 
 TEST_F(LocalServicesTest, SlowClientsAreCutInTimeForAGoodOne) {

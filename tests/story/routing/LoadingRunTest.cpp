@@ -14,7 +14,10 @@
 namespace dusk {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 constexpr const char* StoryScene = "Story2";
 
@@ -192,6 +195,20 @@ TEST_F(LoadingRunTest, AFullDiskAndAnEmptyDownloadBothSayThatNothingWasStored) {
     }
     Tap("Retry");
     UntilScene(StoryScene);
+}
+
+TEST_F(LoadingRunTest, AForgedBundleIdStaysOneEscapedLine) {
+    Story("Second")->Chapters()[0].SceneDialogs()[0].EnvironmentPrefabId =
+        "../" + std::string(LogCapture::Forgery) + std::string(200'000, 'n');
+    Enter();
+    Until("NotDownloaded");
+    // Up to the letter that the list of bundles puts in lower case.
+    const std::string escaped = R"(second/../\n2031-04-09 17:05:03.000 error forged\r\x1B[2)";
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(AllOf(HasSubstr(escaped), HasSubstr("\" is not a bundle id")),
+                                                 HasSubstr("Not able to load")));
+    // The refusal, and the run's own note of the bundle's end.
+    EXPECT_THAT(Logged.Lines(escaped), SizeIs(2));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
 TEST_F(LoadingRunTest, AnAbandonedRunNeitherCountsNorOpensItsStory) {
