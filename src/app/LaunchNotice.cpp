@@ -9,23 +9,14 @@
 #include "engine/host/MessageBox.h"
 #include "engine/io/Preferences.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 namespace dusk {
 namespace {
 
-const char* TroubleTextId(FileTrouble trouble) {
-    switch (trouble) {
-    case FileTrouble::InUse:
-        return "SaveUnopenable_InUse";
-    case FileTrouble::AccessRefused:
-        return "SaveUnopenable_AccessRefused";
-    case FileTrouble::NotAFile:
-        return "SaveUnopenable_NotAFile";
-    case FileTrouble::DiskFull:
-        return "SaveUnopenable_DiskFull";
-    case FileTrouble::DiskFault:
-        return "SaveUnopenable_DiskFault";
-    }
-    return "SaveUnopenable_DiskFault";
+/// Each trouble's text is named after it.
+std::string TroubleTextId(FileTrouble trouble) {
+    return fmt::format("SaveUnopenable_{}", boost::describe::enum_to_string(trouble, "DiskFault"));
 }
 
 /// In the language that a first start would choose, since the player's own choice is in the save. The texts are read

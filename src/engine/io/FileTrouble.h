@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace dusk {
 
 /// What keeps a file from use, in terms that whoever owns the file can act on.
@@ -14,6 +16,7 @@ enum class FileTrouble {
     /// Anything else: the disk failed to read or write, or has gone.
     DiskFault,
 };
+BOOST_DESCRIBE_ENUM(FileTrouble, InUse, AccessRefused, NotAFile, DiskFull, DiskFault)
 
 /// The trouble that an errno value stands for.
 FileTrouble TroubleOf(int systemError);
