@@ -26,9 +26,9 @@ constexpr const char* LoopbackAddress = "127.0.0.1";
 constexpr const char* AnyPath = R"([\s\S]*)";
 constexpr int HttpVersion = 11;
 
-/// The request that the library answers on this thread. It is given only the method of it: every header it is given
-/// it may act on, as it inflates a body by its `Content-Encoding`, builds each range of a `Range` in memory, parses a
-/// form or compresses the answer, and the handlers read the request that the services checked themselves.
+/// The request that the library answers on this thread, as the handlers are given it. The library itself is given
+/// only the method, because it acts on any header it is given: it inflates a body by its `Content-Encoding`, builds
+/// each range of a `Range` in memory, parses a form by its `Content-Type` and compresses the answer.
 thread_local const ServerRequest* answering = nullptr;
 
 /// Names the request that the library answers on this thread, for as long as it is held.
