@@ -10,8 +10,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <filesystem>
 #include <mutex>
 #include <regex>
+#include <system_error>
+#include <thread>
 
 namespace dusk {
 namespace {
@@ -36,6 +40,23 @@ int Counted(const LogCapture& log, std::string_view text, const std::regex& numb
     return sum;
 }
 
+/// How many threads this process runs.
+std::size_t Threads() {
+    const std::filesystem::directory_iterator threads("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(threads), end(threads)));
+}
+
+/// The whole answer, however the connection ends.
+std::string AnswerTo(int port, const std::string& request) {
+    HandMadeClient client(port);
+    client.Send(request);
+    std::string answer;
+    for (std::string line = client.StatusLine(); !line.empty(); line = client.StatusLine()) {
+        answer += line;
+    }
+    return answer;
+}
+
 /// A server of its own, with its deadlines and its check as the test sets them, that records what it is asked.
 class LoopbackServerTest : public testing::Test {
 protected:
@@ -43,13 +64,16 @@ protected:
     static constexpr std::chrono::milliseconds Short = 300ms;
     static constexpr std::chrono::milliseconds Long = 60s;
 
-    void Start(LoopbackServer::Admission admission) {
+    /// Without a handler, it answers every request with 200.
+    void Start(LoopbackServer::Admission admission, LoopbackServer::Handler handler = nullptr) {
         Server.emplace(
             Folder / "server", 0,
-            [this](const ServerRequest& request) {
-                const std::scoped_lock held(_lock);
-                _handled.push_back(request);
-                return ServerAnswer{};
+            [this, handler](const ServerRequest& request) {
+                {
+                    const std::scoped_lock held(_lock);
+                    _handled.push_back(request);
+                }
+                return handler ? handler(request) : ServerAnswer{};
             },
             std::move(admission));
     }
@@ -137,10 +161,13 @@ TEST_F(LoopbackServerThreads, CountsEveryConnectionThatItCutsOnce) {
 TEST_F(LoopbackServerThreads, TheCutsAreLoggedWithinTheIntervalOfTheLastAndNoMoreOften) {
     constexpr auto interval = 300ms;
     Connections connections(interval);
+    const std::size_t threads = Threads();
     const auto start = Clock::now();
     for (int cut = 0; cut < 3; ++cut) {
         connections.CountCut();
     }
+    // So that the count comes also when no thread can be made.
+    EXPECT_EQ(Threads(), threads) << "a thread was made to count";
     const auto giveUp = start + std::chrono::seconds(ClientPatience.tv_sec);
     while (CutsCounted() < 3 && Clock::now() < giveUp) {
         std::this_thread::sleep_for(10ms);
@@ -148,6 +175,35 @@ TEST_F(LoopbackServerThreads, TheCutsAreLoggedWithinTheIntervalOfTheLastAndNoMor
     EXPECT_GE(Clock::now() - start, interval);
     EXPECT_EQ(CutsCounted(), 3);
     EXPECT_EQ(Logged.Count("slow or surplus connections"), 2);
+}
+
+// Only a process that may make no more threads meets this, and the tests run as root, whom no limit holds.
+TEST_F(LoopbackServerThreads, AConnectionWithoutAThreadIsCutAndCountedAtMostOnceAnInterval) {
+    constexpr auto interval = 300ms;
+    constexpr int refused = 4;
+    Connections connections(interval, [](const Action&) -> std::future<void> {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    const auto start = Clock::now();
+    for (int index = 0; index < refused; ++index) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
+        bool isLetIn = true;
+        connections.Start([&] { isLetIn = connections.Watch(ends[0]); });
+        char byte = 0;
+        EXPECT_FALSE(isLetIn);
+        EXPECT_EQ(recv(ends[1], &byte, 1, MSG_DONTWAIT), 0) << "the connection was not cut";
+        close(ends[0]);
+        close(ends[1]);
+    }
+    const auto unthreaded = [this] { return Counted(Logged, "had no thread for", std::regex("for (\\d+) ")); };
+    const auto giveUp = start + std::chrono::seconds(ClientPatience.tv_sec);
+    while (unthreaded() < refused && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(unthreaded(), refused);
+    EXPECT_EQ(Logged.Count("had no thread for"), 2) << "the first at once, the rest when the interval is over";
+    EXPECT_THAT(Logged.Lines("had no thread for").back(), HasSubstr("Resource temporarily unavailable"));
 }
 
 TEST_F(LoopbackServerThreads, AFailureAfterTheHeadEndsTheConnectionLeavesNoDescriptorAndIsCounted) {
@@ -178,6 +234,35 @@ TEST_F(LoopbackServerThreads, AFailureAfterTheHeadEndsTheConnectionLeavesNoDescr
                                testing::Each(HasSubstr("connections on a failure, the last: an exception"))));
 }
 
+TEST_F(LoopbackServerThreads, WhatAHandlerThrowsReachesNoPeerAndIsCountedAtMostOnceAnInterval) {
+    constexpr int failing = 5;
+    Start({}, [](const ServerRequest& request) -> ServerAnswer {
+        if (request.Path == "/unforeseen") {
+            throw Unforeseen{};
+        }
+        throw std::runtime_error(std::string(LogCapture::Forgery));
+    });
+    for (int index = 0; index < failing; ++index) {
+        const std::string failed = AnswerTo(Port(), "GET /failing HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        EXPECT_THAT(failed, StartsWith("HTTP/1.1 500"));
+        EXPECT_THAT(failed, testing::Not(HasSubstr("forged")));
+        // Ended without an answer, where the library would have answered with 500 and told what was thrown.
+        EXPECT_EQ(AnswerTo(Port(), "GET /unforeseen HTTP/1.1\r\nHost: localhost\r\n\r\n"), "");
+    }
+
+    Server.reset();
+    EXPECT_EQ(Counted(Logged, "failed to answer", std::regex("answer (\\d+) ")), failing);
+    EXPECT_EQ(Counted(Logged, "on a failure", std::regex("ended (\\d+) ")), failing);
+    EXPECT_THAT(Logged.Lines("failed to answer"),
+                testing::AllOf(testing::SizeIs(testing::Le(2)),
+                               testing::Each(HasSubstr("the last: std::runtime_error: " +
+                                                       std::string(LogCapture::EscapedForgery)))));
+    EXPECT_THAT(Logged.TakeErrors(),
+                testing::AllOf(testing::SizeIs(testing::Le(2)),
+                               testing::Each(HasSubstr("the last: an exception that is no std::exception"))));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
+}
+
 TEST_F(LoopbackServerTest, AChunkedBodysTrailerIsHeldToTheHeadsBoundsAndGoesNoFurther) {
     Start({});
     const std::string head =
@@ -199,12 +284,19 @@ TEST_F(LoopbackServerTest, AChunkedBodysTrailerIsHeldToTheHeadsBoundsAndGoesNoFu
         {fields(MostHeaders + 1, 10), "HTTP/1.1 431"},
         {"T: " + std::string(LargestLine - 4, 'v') + "\r\n", "HTTP/1.1 431"},
         {tiny, "HTTP/1.1 431"},
+        // Under the bounds of a field and of their number, but over those of a whole head.
+        {fields(LargestHead / (LargestLine - 1000) + 1, LargestLine - 1000), "HTTP/1.1 431"},
     };
     for (const auto& [trailer, status] : cases) {
         HandMadeClient client(Port());
         client.Send(head + trailer + "\r\n");
         EXPECT_THAT(client.StatusLine(), StartsWith(status)) << trailer.substr(0, 40);
     }
+    // Not a trailer but a chunk's line that does not end.
+    HandMadeClient framing(Port());
+    framing.Send("POST / HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n5;" +
+                 std::string(LargestHead, 'e'));
+    EXPECT_THAT(framing.StatusLine(), StartsWith("HTTP/1.1 400"));
     ASSERT_EQ(Handled().size(), 2);
     for (const ServerRequest& request : Handled()) {
         EXPECT_EQ(request.Body, "there");
