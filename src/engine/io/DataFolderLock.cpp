@@ -22,10 +22,8 @@ FileDescriptor OpenLockFile(const std::filesystem::path& folder) {
         }
         return {folder / "duskmirror.lock", O_RDWR | O_CREAT, LockFileMode};
     } catch (const std::filesystem::filesystem_error& failure) {
-        // Only a file, or such, in the folder's place stops the folder from being made as one that exists.
-        const bool isInTheWay = failure.code() == std::errc::file_exists;
         throw DataFolderRefused(
-            folder, isInTheWay ? FileTrouble::NotAFile : TroubleOf(failure.code().value()),
+            folder, TroubleOf(failure.code().value()),
             fmt::format("Cannot write to the data folder {}: {}", folder.native(), failure.code().message()));
     }
 }
