@@ -8,6 +8,7 @@
 #include "engine/io/Database.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Label.h"
 #include "support/EngineFixture.h"
 #include "support/FullDisk.h"
 #include "support/GameFixture.h"
@@ -222,6 +223,14 @@ TEST(LaunchNoticeRun, ShowsTheTextsWithoutTouchingTheDataFolderAndEndsAtItsButto
 
     EXPECT_TRUE(driver.IsShown("\"The game cannot start\""));
     EXPECT_TRUE(driver.IsShown("\"Your saved game could not be opened:\n/a/b\""));
+    // What would be a tag elsewhere is shown as it is.
+    const std::vector<Label*> labels = Scenes().FindAll<Label>();
+    Label& text = **std::ranges::find_if(labels, [](Label* label) { return label->GetObject().PathEndsWith("Text"); });
+    const auto widthOf = [&](std::string shown) {
+        text.SetText(std::move(shown));
+        return text.PreferredSize(std::numeric_limits<float>::infinity()).x;
+    };
+    EXPECT_GT(widthOf("<i>a</i>"), 3 * widthOf("a"));
     EXPECT_FALSE(App().QuitRequested);
     driver.Tap("\"Close\"");
     EXPECT_TRUE(App().QuitRequested);
