@@ -87,7 +87,7 @@ LaunchNoticeTexts LaunchNoticeFor(const std::exception& failure, const Applicati
         return ForThePlayer(ToldOf(failure).value(), program, systemLanguage);
     } catch (const std::exception& unreadable) {
         Log::Warning("The interface texts are unreadable, so the player is told in the log's words: {}",
-                     unreadable.what());
+                     PeerText(unreadable.what()));
         return {.Title = TitleInEnglish, .Text = PeerText(failure.what()), .Close = CloseInEnglish};
     }
 }
@@ -105,7 +105,7 @@ void TellingWhyTheGameCannotStart(const std::filesystem::path& dataFolder, const
         {
             // The engine that kept the log open has ended with the launch.
             const Log::Subscription log = Log::ToFile(program.LogFile());
-            Log::Error("{}", failure.what());
+            Log::Error("{}", PeerText(failure.what()));
             notice = LaunchNoticeFor(failure, program, DesktopDevice(program.DataFolder).SystemLanguage());
         }
         tell(notice);

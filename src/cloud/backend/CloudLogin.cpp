@@ -4,7 +4,6 @@
 #include "cloud/client/Awaited.h"
 #include "cloud/client/KestalWebServiceRequest.h"
 #include "engine/core/Log.h"
-#include "engine/core/PeerText.h"
 #include "engine/host/Device.h"
 
 namespace dusk {
@@ -76,7 +75,7 @@ Routine CloudLogin::Run(CloudLogin login, std::function<void(const CallbackLogin
     try {
         report = co_await (login._user->UserId.empty() ? login.FirstLogin() : login.LoginAgain());
     } catch (const std::exception& failure) {
-        Log::Error("{}", PeerText(Log::Describe(failure)));
+        Log::Error("{}", Log::Describe(failure));
     }
     login._backend->_isLogging = false;
     login._backend->ReleaseMirror();
