@@ -652,8 +652,8 @@ TEST_F(CloudLoginTest, AStampIsNoEvidenceWhenTheServicesTimeCannotBeHad) {
 TEST_F(CloudLoginTest, AnUploadNumberThatIsNoIntCountsAsAbsent) {
     SignInWithGems(10);
     int gems = 10;
-    const std::string numbers[] = {
-        "\"7\"", "7.5", "3000000000", "-3000000000", "1e400", "-1e400", std::string(400, '9'), "-" + std::string(400, '9')};
+    const std::string numbers[] = {"\"7\"", "7.5",    "3000000000",          "-3000000000",
+                                   "1e400", "-1e400", std::string(400, '9'), "-" + std::string(400, '9')};
     for (const std::string& number : numbers) {
         SetGems(++gems);
         LaunchOn("phone");
@@ -837,8 +837,10 @@ TEST_F(CloudLoginTest, AnAbandonedLoginSendsAndStoresNothingAfterAnyOfItsWaits) 
         if (renewal) {
             renewal(true, Ada.Token);
         }
+        // Long enough for the login to resume and for what it would send to arrive.
         Settle();
         RunFor(1);
+        Settle();
         EXPECT_EQ(Server.Requests().size(), sent) << wait.Name;
         EXPECT_EQ(StoredOnDevice(), stored) << wait.Name;
         Logged.TakeErrors();

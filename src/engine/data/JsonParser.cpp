@@ -129,8 +129,8 @@ std::string WithNumbersInRange(std::string_view text) {
         }
         const std::string token(text.substr(place, end - place));
         const double value = StartsNumber(token.front()) ? std::strtod(token.c_str(), nullptr) : 0;
-        repaired += std::isinf(value) ? fmt::format("{}", std::copysign(std::numeric_limits<double>::max(), value))
-                                      : token;
+        repaired +=
+            std::isinf(value) ? fmt::format("{}", std::copysign(std::numeric_limits<double>::max(), value)) : token;
         place = end;
     }
     return repaired;
