@@ -4,6 +4,7 @@
 #include "content/text/DialogLocalizationConfig.h"
 #include "content/text/PlayerLanguage.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/data/AssetLoading.h"
 #include "engine/host/DesktopDevice.h"
 #include "engine/host/MessageBox.h"
@@ -36,7 +37,7 @@ std::string ForThePlayerOrInEnglish(const SaveUnopenable& failure, const Applica
         return ForThePlayer(failure, program);
     } catch (const std::exception& unreadable) {
         Log::Warning("The interface texts are unreadable, so the player is told in the log's words: {}",
-                     unreadable.what());
+                     PeerText(unreadable.what()));
         return failure.what();
     }
 }
@@ -57,7 +58,7 @@ void TellingWhyTheSaveCannotOpen(const std::filesystem::path& dataFolder, const 
         {
             // The engine that kept the log open has ended with the launch.
             const Log::Subscription log = Log::ToFile(program.LogFile());
-            Log::Error("{}", failure.what());
+            Log::Error("{}", PeerText(failure.what()));
             text = ForThePlayerOrInEnglish(failure, program);
         }
         tell(text);

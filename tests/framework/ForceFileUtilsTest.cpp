@@ -65,6 +65,21 @@ TEST_F(ForceFiles, AReadIsTriedUntilItWorks) {
     EXPECT_EQ(Pauses.Count, 2);
 }
 
+TEST_F(ForceFiles, AFailureIsLoggedEscaped) {
+    // Short, as a socket's path must be.
+    const fs::path forged = Folder / "a\nb\xE2\x80\xA8"
+                                     "c";
+    MakeUnreadableFile(forged);
+    Pauses.MendAt = 1;
+    Pauses.Mend = [&] {
+        fs::remove(forged);
+        WriteFileAtomically(forged, "at last");
+    };
+    EXPECT_EQ(ForceFileUtils::ForceReadFile(forged), "at last");
+    EXPECT_THAT(Logged.Lines(R"(a\nb\u2028c)"), testing::SizeIs(1));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
+}
+
 TEST_F(ForceFiles, AWriteHasTwentyOneAttempts) {
     ForceFileUtils::ForceWriteFile(File / "inner", "text", NotAble);
     EXPECT_EQ(Pauses.Count, 21);

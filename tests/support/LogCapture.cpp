@@ -49,8 +49,9 @@ std::size_t LogCapture::Longest() const {
 
 bool LogCapture::HasKeptPeerTextsEscaped() const {
     constexpr std::size_t LineWords = 100;
-    const bool hasRawControl = std::ranges::any_of(std::initializer_list<const char*>{"\n", "\r", "\x1B", "\xC2\x9B"},
-                                                   [this](const char* raw) { return Count(raw) > 0; });
+    const bool hasRawControl = std::ranges::any_of(
+        std::initializer_list<const char*>{"\n", "\r", "\x1B", "\xC2\x9B", "\xE2\x80\xA8", "\xE2\x80\xA9"},
+        [this](const char* raw) { return Count(raw) > 0; });
     return !hasRawControl && Longest() <= LoggedPeerBytes + LineWords;
 }
 

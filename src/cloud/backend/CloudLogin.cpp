@@ -5,7 +5,6 @@
 #include "cloud/client/KestalWebServiceRequest.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
-#include "engine/core/PeerText.h"
 #include "engine/host/Device.h"
 
 namespace dusk {
@@ -98,7 +97,7 @@ Routine CloudLogin::Run(CloudLogin login, std::function<void(const CallbackLogin
     try {
         report = co_await (login._user->UserId.empty() ? login.FirstLogin() : login.LoginAgain());
     } catch (const std::exception& failure) {
-        Log::Error("{}", PeerText(Log::Describe(failure)));
+        Log::Error("{}", Log::Describe(failure));
     }
     login._backend->_isLogging = false;
     login._backend->ReleaseMirror();

@@ -65,7 +65,7 @@ void AssetLoaderHelper::ShowErrorPopup() {
 }
 
 void AssetLoaderHelper::ReportDamage(const DataError& failure) {
-    Log::Error("{}", PeerText(Log::Describe(failure)));
+    Log::Error("{}", Log::Describe(failure));
     ShowErrorPopup();
 }
 

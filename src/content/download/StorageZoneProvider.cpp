@@ -3,7 +3,6 @@
 #include "content/bundles/AssetBundlePath.h"
 #include "content/configs/RuntimeConfig.h"
 #include "engine/core/Log.h"
-#include "engine/core/PeerText.h"
 #include "engine/net/Http.h"
 #include "services/Deployment.h"
 
@@ -57,7 +56,7 @@ bool StorageZoneProvider::PrepareCacheFile(const std::string& file) {
         std::filesystem::remove(file);
         return true;
     } catch (const std::filesystem::filesystem_error& failure) {
-        Log::Warning("{}", PeerText(Log::Describe(failure)));
+        Log::Warning("{}", Log::Describe(failure));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/bundles/AssetBundlePath.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/net/Http.h"
 #include "engine/routines/OnPool.h"
 #include "framework/files/ForceFileUtils.h"
@@ -65,7 +66,7 @@ bool Accept(const std::string& relativePath, Fail fail) {
     if (AssetBundlePath::IsBundleId(relativePath)) {
         return true;
     }
-    Log::Error("\"{}\" is not a bundle id", relativePath);
+    Log::Error("\"{}\" is not a bundle id", PeerText(relativePath));
     fail();
     return false;
 }

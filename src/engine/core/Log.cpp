@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/PeerText.h"
 #include "engine/core/TypeName.h"
 
 #include <spdlog/logger.h>
@@ -51,7 +52,7 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 std::string Describe(const std::exception& failure) {
-    return fmt::format("{}: {}", TypeName(typeid(failure)), failure.what());
+    return fmt::format("{}: {}", TypeName(typeid(failure)), PeerText(failure.what()));
 }
 
 Subscription Listen(Listener listener) {
@@ -71,7 +72,7 @@ Subscription ToFile(const std::filesystem::path& file) {
         return ToSink(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MaxFileBytes, OlderFilesKept),
                       LogLevel::Message);
     } catch (const spdlog::spdlog_ex& failure) {
-        Warning("Playing without a log file: {}", failure.what());
+        Warning("Playing without a log file: {}", PeerText(failure.what()));
         return {};
     }
 }

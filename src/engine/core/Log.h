@@ -33,7 +33,8 @@ void Error(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
     Write(LogLevel::Error, fmt::format(format, std::forward<Arguments>(arguments)...));
 }
 
-/// "type: message" of a failure, as the log shows it.
+/// "type: message" of a failure, as the log shows it. The message is escaped as a peer's text is, because what a
+/// failure says may quote what came from outside.
 std::string Describe(const std::exception& failure);
 
 /// Lines are delivered for as long as this is held.

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char32_t Delete = 0x7F;
 constexpr char32_t LastC1Control = 0x9F;
+/// Besides the controls, the only characters that a reader of Unicode text ends a line on.
+constexpr char32_t LineSeparator = 0x2028;
+constexpr char32_t ParagraphSeparator = 0x2029;
 
 constexpr char32_t FirstSurrogate = 0xD800;
 constexpr char32_t LastSurrogate = 0xDFFF;
@@ -86,7 +89,8 @@ Shown Show(std::string_view text) {
     if (character.Code < ' ' || character.Code == Delete) {
         return {fmt::format("\\x{:02X}", static_cast<unsigned>(character.Code))};
     }
-    if (character.Code <= LastC1Control && character.Code > Delete) {
+    if ((character.Code <= LastC1Control && character.Code > Delete) || character.Code == LineSeparator ||
+        character.Code == ParagraphSeparator) {
         return {fmt::format("\\u{:04X}", static_cast<unsigned>(character.Code)), character.Size};
     }
     return {std::string(text.substr(0, character.Size)), character.Size};

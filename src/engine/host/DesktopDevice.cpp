@@ -2,6 +2,7 @@
 
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/io/Files.h"
 
 #include <SDL.h>
@@ -107,7 +108,7 @@ void DesktopDevice::OpenInBrowser(const std::string& address) {
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-        Log::Warning("Cannot open {} with xdg-open: {}", address, std::generic_category().message(error));
+        Log::Warning("Cannot open {} with xdg-open: {}", PeerText(address), std::generic_category().message(error));
         return;
     }
     // The opener may live as long as the browser does, so it is reaped on the side.

@@ -1,6 +1,7 @@
 #include "engine/host/Device.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 
 namespace dusk {
 
@@ -8,7 +9,7 @@ void IDevice::OpenUrl(const std::string& address) {
     if (address.starts_with("https://") || address.starts_with("http://")) {
         OpenInBrowser(address);
     } else {
-        Log::Warning("Not a web address: \"{}\"", address);
+        Log::Warning("Not a web address: \"{}\"", PeerText(address));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/io/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/TaskPool.h"
 #include "engine/io/Database.h"
 
@@ -87,7 +88,7 @@ bool Preferences::Flush() {
         }
     } catch (const std::exception& failure) {
         if (!std::exchange(_isFailing, true)) {
-            Log::Error("Cannot save to {}: {}", _file.native(), failure.what());
+            Log::Error("Cannot save to {}: {}", _file.native(), PeerText(failure.what()));
         }
         // A connection opened while the file was read-only stays so, even once the file can be written again.
         _store.reset();
@@ -133,7 +134,7 @@ void Preferences::SetAside(std::string_view reason) {
     for (const auto& [key, value] : _values) {
         _changed.insert(key);
     }
-    Log::Warning("The saved game is damaged ({}). It was set aside as {}, and {} values were kept.", reason,
+    Log::Warning("The saved game is damaged ({}). It was set aside as {}, and {} values were kept.", PeerText(reason),
                  _setAsideAs, _values.size());
 }
 

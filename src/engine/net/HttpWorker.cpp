@@ -1,6 +1,7 @@
 #include "engine/net/HttpWorker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/net/CurlTransfer.h"
 
 #include <map>
@@ -97,7 +98,7 @@ void HttpWorker::Run() {
     try {
         Curl();
     } catch (const std::exception& failure) {
-        Log::Error("There is no way to reach the network: {}", failure.what());
+        Log::Error("There is no way to reach the network: {}", PeerText(failure.what()));
         const std::scoped_lock lock(_lock);
         RefuseFromNowOn();
         return;

@@ -2,6 +2,7 @@
 
 #include "content/configs/DesignConfig.h"
 #include "engine/core/GameTime.h"
+#include "engine/core/PeerText.h"
 #include "engine/io/Preferences.h"
 #include "framework/injection/MonoDI.h"
 #include "framework/signals/Signals.h"
@@ -83,7 +84,7 @@ void PurchaseSystem::OnInitialized(IStoreController& controller, IStoreExtension
     m_StoreController = &controller;
     m_StoreExtensionProvider = &extensions;
     for (const Product& product : controller.Products()) {
-        Log::Message("{}", product.LocalizedTitle);
+        Log::Message("{}", PeerText(product.LocalizedTitle));
         Log::Message("{}product.hasReceipt", product.Receipt.empty() ? "NOT " : "");
     }
     Log::Message("=====");

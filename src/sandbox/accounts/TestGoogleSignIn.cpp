@@ -1,6 +1,7 @@
 #include "sandbox/accounts/TestGoogleSignIn.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/TaskPool.h"
 #include "engine/io/Files.h"
 #include "sandbox/accounts/SignInSheet.h"
@@ -16,7 +17,7 @@ void SignInOnWorker(std::function<std::string()> obtainAccount, IGoogleSignIn::C
         try {
             result = {SignInOutcome::SignedIn, IssueTestToken("google", obtainAccount())};
         } catch (const std::filesystem::filesystem_error& failure) {
-            Log::Warning("No test account to sign in with: {}", failure.what());
+            Log::Warning("No test account to sign in with: {}", PeerText(failure.what()));
         }
         onFinished(std::move(result));
     });

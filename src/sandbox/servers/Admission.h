@@ -26,7 +26,8 @@ struct Patience {
 };
 
 /// Runs on the connection's thread once the head is in, and is given it without the body. An answer refuses the
-/// request with it before a byte of the body is read, also to a client that waits for leave to send it.
+/// request with it before a byte of the body is read, also to a client that waits for leave to send it. What it throws
+/// ends the connection without an answer.
 using Gate = std::function<std::optional<ServerAnswer>(const ServerRequest& head)>;
 
 /// What a local server lets in besides its handler.

@@ -1,14 +1,13 @@
 #include "sandbox/servers/Connections.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PeerText.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
-#include <system_error>
 
 namespace dusk {
 namespace {
@@ -25,15 +24,25 @@ std::string DescribeCurrent() {
     try {
         std::rethrow_exception(current);
     } catch (const std::exception& failure) {
-        return PeerText(Log::Describe(failure));
+        return Log::Describe(failure);
     } catch (...) {
         return "an exception that is no std::exception";
     }
 }
 
+/// How the log counts each kind, with the number and what the last failed on.
+constexpr std::array<std::pair<LogLevel, const char*>, 4> CountLines = {{
+    {LogLevel::Warning, "A local service cut {} slow or surplus connections"},
+    {LogLevel::Warning, "A local service had no thread for {} of the connections that it cut, the last time: {}"},
+    {LogLevel::Warning, "A local service failed to answer {} requests, the last: {}"},
+    {LogLevel::Error, "A local service ended {} connections on a failure, the last: {}"},
+}};
+
 } // namespace
 
-Connections::Connections(std::chrono::milliseconds countingInterval) : _countingInterval(countingInterval) {}
+Connections::Connections(std::chrono::milliseconds countingInterval) : _countingInterval(countingInterval) {
+    _counter = std::thread([this] { CountWhenDue(); });
+}
 
 Connections::~Connections() {
     CutAll();
@@ -54,12 +63,12 @@ void Connections::Start(Action serve) {
             Run(serve);
             Forget();
         });
-    } catch (const std::exception& failure) {
+    } catch (const std::exception&) {
         if (place != nullptr) {
             _threads.pop_back();
         }
+        CountOnFailure(Unthreaded);
         Refuse(serve);
-        Log::Warning("A local service refused a connection, having no thread for it: {}", failure.what());
     }
 }
 
@@ -87,7 +96,7 @@ bool Connections::Watch(int socket) {
         watched = fcntl(socket, F_DUPFD_CLOEXEC, 0);
     }
     if (isRefusing) {
-        ++_cuts;
+        ++_tallies[Cut].Count;
         Count();
     }
     return !_isCut && !isRefusing;
@@ -95,61 +104,63 @@ bool Connections::Watch(int socket) {
 
 void Connections::CountCut() {
     const std::scoped_lock held(_lock);
-    ++_cuts;
+    ++_tallies[Cut].Count;
     Count();
 }
 
+void Connections::CountUnanswered() noexcept {
+    CountOnFailure(Unanswered);
+}
+
 void Connections::CountFailure() noexcept {
+    CountOnFailure(Failed);
+}
+
+void Connections::CountOnFailure(Kind kind) noexcept {
     try {
         const std::scoped_lock held(_lock);
-        ++_failures;
-        _lastFailure = DescribeCurrent();
+        Tally& tally = _tallies.at(kind);
+        ++tally.Count;
+        tally.Last = DescribeCurrent();
         Count();
     } catch (...) {
         // Not even this could be done, as when memory runs out: the connection still ends, and the next count tells.
     }
 }
 
+bool Connections::IsPending() const {
+    return std::ranges::any_of(_tallies, [](const Tally& tally) { return tally.Count > 0; });
+}
+
 void Connections::Count(bool isLast) {
-    if (_cuts == 0 && _failures == 0) {
+    if (!IsPending()) {
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (isLast || !_counted || now - *_counted >= _countingInterval) {
-        _counted = now;
-        if (_cuts > 0) {
-            Log::Warning("A local service cut {} slow or surplus connections", std::exchange(_cuts, 0));
-        }
-        if (_failures > 0) {
-            Log::Error("A local service ended {} connections on a failure, the last: {}", std::exchange(_failures, 0),
-                       _lastFailure);
-        }
+    if (!isLast && _counted && now - *_counted < _countingInterval) {
+        // The counting thread logs it when the interval is over, or once all are cut and their threads have ended.
+        _cutting.notify_all();
         return;
     }
-    // Once all are cut, the last count comes when the threads have ended.
-    if (!_isCounting && !_isCut) {
-        // One that has ended let go of the lock as its last step, so it is joined at once.
-        if (_counter.joinable()) {
-            _counter.join();
-        }
-        try {
-            _counter = std::thread([this] { CountWhenDue(); });
-            _isCounting = true;
-        } catch (const std::system_error&) {
-            // Without a thread for it, the count waits for the next cut or the end.
+    _counted = now;
+    for (std::size_t kind = 0; kind < _tallies.size(); ++kind) {
+        Tally& tally = _tallies.at(kind);
+        const auto& [level, line] = CountLines.at(kind);
+        if (tally.Count > 0) {
+            Log::Write(level, fmt::format(fmt::runtime(line), std::exchange(tally.Count, 0), tally.Last));
         }
     }
 }
 
 void Connections::CountWhenDue() {
     std::unique_lock held(_lock);
-    while (!_isCut && (_cuts > 0 || _failures > 0)) {
-        _cutting.wait_until(held, *_counted + _countingInterval, [this] { return _isCut; });
-        if (!_isCut) {
+    while (!_isCut) {
+        if (!IsPending() || !_counted) {
+            _cutting.wait(held, [this] { return _isCut || (IsPending() && _counted); });
+        } else if (!_cutting.wait_until(held, *_counted + _countingInterval, [this] { return _isCut; })) {
             Count();
         }
     }
-    _isCounting = false;
 }
 
 void Connections::Forget() {

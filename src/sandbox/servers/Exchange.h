@@ -58,6 +58,7 @@ struct ServerAnswer {
         MethodNotAllowed = 405,
         Conflict = 409,
         PayloadTooLarge = 413,
+        UnsupportedMediaType = 415,
         InternalError = 500,
         Unavailable = 503,
     };

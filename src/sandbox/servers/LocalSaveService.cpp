@@ -113,8 +113,9 @@ ServerAnswer LocalSaveService::Answer(const ServerRequest& request, std::string_
     try {
         return (this->*operation->Run)(request.Method == "GET" ? std::string(path.substr(operation->Path.size()))
                                                                : request.Body);
-    } catch (const DataError& failure) {
-        return {.Status = ServerAnswer::BadRequest, .Body = failure.what(), .ContentType = "text/plain"};
+    } catch (const DataError&) {
+        // Without what the parser said, which quotes the request and need not be the peer's to read.
+        return {ServerAnswer::BadRequest};
     } catch (const DatabaseError& failure) {
         if (failure.IsDamage()) {
             _store.reset();

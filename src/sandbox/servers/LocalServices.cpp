@@ -1,6 +1,7 @@
 #include "sandbox/servers/LocalServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
 #include "sandbox/crypto/Secrets.h"
@@ -38,7 +39,7 @@ LocalServices::Secrets LocalServices::LoadOrMakeSecrets(const fs::path& folder) 
                 return stored;
             }
         } catch (const DataError& failure) {
-            Log::Warning("Replacing the damaged {}: {}", file.string(), failure.what());
+            Log::Warning("Replacing the damaged {}: {}", file.string(), PeerText(failure.what()));
         }
     }
     Secrets made{.ServiceSecret = SecretText({8, 4, 4, 4, 12}), .AccessKey = SecretText({8, 4, 4, 12, 4, 4})};

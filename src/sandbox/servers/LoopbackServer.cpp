@@ -1,7 +1,6 @@
 #include "sandbox/servers/LoopbackServer.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PeerText.h"
 #include "sandbox/crypto/ServerIdentity.h"
 #include "sandbox/servers/Connections.h"
 #include "sandbox/servers/RequestReader.h"
@@ -27,12 +26,23 @@ constexpr const char* LoopbackAddress = "127.0.0.1";
 constexpr const char* AnyPath = R"([\s\S]*)";
 constexpr int HttpVersion = 11;
 
-ServerRequest Translate(const httplib::Request& received) {
-    ServerRequest request{.Method = received.method, .Path = received.path, .Body = received.body};
-    for (const auto& [name, value] : received.headers) {
-        request.AddHeader(name, value);
-    }
-    return request;
+/// The request that the library answers on this thread, as the handlers are given it. The library itself is given
+/// only the method, because it acts on any header it is given: it inflates a body by its `Content-Encoding`, builds
+/// each range of a `Range` in memory, parses a form by its `Content-Type` and compresses the answer.
+thread_local const ServerRequest* answering = nullptr;
+
+/// Names the request that the library answers on this thread, for as long as it is held.
+class Answering {
+public:
+    explicit Answering(const ServerRequest& request) { answering = &request; }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+    ~Answering() { answering = nullptr; }
+};
+
+/// The request as the library is given it.
+std::string LibraryRequest(const ServerRequest& request) {
+    return fmt::format("{} / HTTP/1.1\r\nContent-Length: 0\r\n\r\n", request.Method);
 }
 
 /// A refusal, whole, as the client is to read it before the connection ends.
@@ -49,7 +59,7 @@ std::string RefusalText(const ServerAnswer& answer) {
     return std::move(text).str();
 }
 
-/// Gives the library a request that was read whole, and sends its answer on the channel.
+/// Gives the library its request, and sends its answer on the channel.
 class ReadRequestStream final : public httplib::Stream {
 public:
     ReadRequestStream(std::string request, TlsChannel& client, TlsChannel::Clock::duration budget)
@@ -166,7 +176,10 @@ private:
         // A client that hangs up in mid-answer must not end the process.
         std::signal(SIGPIPE, SIG_IGN);
         set_tcp_nodelay(true);
-        set_payload_max_length(_admission.LargestBody);
+        // Without this, a failure inside the library would be answered with 500 and its text in a header.
+        set_exception_handler([](const httplib::Request&, httplib::Response&, std::exception_ptr failure) {
+            std::rethrow_exception(std::move(failure));
+        });
         // By default it would share its port with any other server that asks for it.
         set_socket_options([](int socket) {
             const int on = 1;
@@ -175,8 +188,8 @@ private:
     }
 
     void Route() {
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-            Send(Answer(Translate(request)), response);
+        const auto answer = [this](const httplib::Request&, httplib::Response& response) {
+            Send(Answer(*answering), response);
         };
         Post(AnyPath, answer);
         Put(AnyPath, answer);
@@ -189,7 +202,7 @@ private:
 
     /// Runs on the connection's thread. The request is read here, within the admission's bounds and deadlines, and
     /// only a request that came whole and was let in reaches the library. Whatever happens, a failure included, the
-    /// connection is ended and its socket closed.
+    /// connection is ended and its socket closed; what fails, in the library as well, is counted and not answered.
     bool process_and_close_socket(socket_t socket) override {
         const auto start = TlsChannel::Clock::now();
         try {
@@ -213,9 +226,10 @@ private:
         TlsChannel::Clock::duration budget = _admission.Wait.Answer;
         if (reading.Refusal) {
             client.Write(RefusalText(*reading.Refusal), budget);
-        } else if (!reading.Request.empty()) {
-            ReadRequestStream request(std::move(reading.Request), client, budget);
+        } else if (reading.Request) {
+            ReadRequestStream request(LibraryRequest(*reading.Request), client, budget);
             bool isClosed = false;
+            const Answering answered(*reading.Request);
             process_request(request, true, isClosed, [](httplib::Request&) {});
         }
         if (client.IsLate()) {
@@ -225,11 +239,11 @@ private:
         client.Close();
     }
 
-    ServerAnswer Answer(const ServerRequest& request) const {
+    ServerAnswer Answer(const ServerRequest& request) {
         try {
             return _handler(request);
-        } catch (const std::exception& failure) {
-            Log::Warning("A local service failed to answer: {}", PeerText(Log::Describe(failure)));
+        } catch (const std::exception&) {
+            _connections.CountUnanswered();
             return {ServerAnswer::InternalError};
         }
     }

@@ -10,15 +10,15 @@
 
 namespace dusk {
 
-/// An HTTPS server that only this machine can reach. While nobody is connected it is one sleeping thread, and a second
-/// while a count of cut connections waits for its minute in the log.
+/// An HTTPS server that only this machine can reach. While nobody is connected it is two sleeping threads: one that
+/// accepts connections, and one that logs how many were cut or failed.
 class LoopbackServer {
 public:
     /// The certificate is good for this zone's pull zone, "duskmirror.localhost", and for "localhost".
     static constexpr const char* Zone = "duskmirror";
 
-    /// Runs on the connection's own thread, once the request is in whole. A failure is logged and answered with
-    /// status 500.
+    /// Runs on the connection's own thread, once the request is in whole. A failure, a std::exception, is answered with
+    /// status 500 and counted in the log; anything else that it throws ends the connection without an answer.
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
     using Admission = dusk::Admission;
     using Patience = dusk::Patience;

@@ -1,16 +1,16 @@
 #include "sandbox/servers/RequestReader.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/PeerText.h"
-
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/rfc7230.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <ranges>
 
 namespace dusk {
 namespace {
@@ -31,14 +31,6 @@ std::string_view Std(boost::beast::string_view text) {
     return {text.data(), text.size()};
 }
 
-/// What the library is not given of the head: the framing of the body, which it is given afresh, and `Range`, which it
-/// would answer by building every range that is asked for, overlapping or not, in memory. A server may ignore a range
-/// and send the whole, and the game asks for none.
-bool IsWithheld(http::field name) {
-    return name == http::field::content_length || name == http::field::transfer_encoding ||
-           name == http::field::expect || name == http::field::range;
-}
-
 /// The size of a field's line, its break included.
 std::size_t LineSize(const http::fields::value_type& field) {
     return field.name_string().size() + field.value().size() + Separators + LineBreak;
@@ -46,6 +38,16 @@ std::size_t LineSize(const http::fields::value_type& field) {
 
 bool IsServed(std::string_view method) {
     return method == "GET" || method == "HEAD" || method == "POST" || method == "PUT";
+}
+
+/// Whether the body is coded, by `Content-Encoding` or by a transfer coding besides chunked. The game codes none, and
+/// a coded body is read as it came or not at all, never inflated.
+bool IsCoded(const http::request_header<>& head) {
+    if (head.count(http::field::content_encoding) > 0) {
+        return true;
+    }
+    const http::token_list codings(head[http::field::transfer_encoding]);
+    return std::ranges::any_of(codings, [](const auto& coding) { return !boost::iequals(Std(coding), "chunked"); });
 }
 
 /// A bound that the head breaks, checked before anything else looks at it.
@@ -67,15 +69,15 @@ std::optional<ServerAnswer> OutOfBounds(const http::request_header<>& head, std:
             return ServerAnswer{HeadersTooLarge};
         }
     }
-    return std::nullopt;
+    return IsCoded(head) ? std::optional(ServerAnswer{ServerAnswer::UnsupportedMediaType}) : std::nullopt;
 }
 
-/// The head as the handlers see it.
-ServerRequest Translate(const http::request_header<>& head) {
+/// The head as the handlers see it: the request line and the first `fields`, which are the head's.
+ServerRequest Translate(const http::request_header<>& head, std::size_t fields) {
     const std::string_view target = Std(head.target());
     ServerRequest request{.Method = std::string(Std(head.method_string())),
                           .Path = httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), false)};
-    for (const auto& field : head) {
+    for (const auto& field : std::ranges::subrange(head.begin(), std::next(head.begin(), fields))) {
         request.AddHeader(Std(field.name_string()), Std(field.value()));
     }
     return request;
@@ -94,10 +96,10 @@ public:
         if (!Feed(_start + _admission.Wait.Head, true)) {
             return std::move(_reading);
         }
+        _headFields = static_cast<std::size_t>(std::distance(_parser.get().begin(), _parser.get().end()));
         if (auto refusal = Judge()) {
             return {.Refusal = std::move(refusal)};
         }
-        _headFields = static_cast<std::size_t>(std::distance(_parser.get().begin(), _parser.get().end()));
         _parser.body_limit(_admission.LargestBody);
         _parser.eager(true);
         if (!_parser.is_done() && boost::iequals(Std(_parser.get()[http::field::expect]), "100-continue")) {
@@ -144,8 +146,8 @@ private:
                 return false;
             }
             if (_held == _buffer.size()) {
-                // A line of the body's framing that does not end.
-                _reading.Refusal = ServerAnswer{ServerAnswer::BadRequest};
+                // A trailer that does not end in the room of a head, or a line of the body's framing that does not.
+                _reading.Refusal = ServerAnswer{IsTrailerHeld() ? HeadersTooLarge : ServerAnswer::BadRequest};
                 return false;
             }
             const std::size_t received = _client.Read(std::span(_buffer).subspan(_held), deadline);
@@ -172,24 +174,26 @@ private:
         if (_parser.content_length().value_or(0) > _admission.LargestBody) {
             return ServerAnswer{ServerAnswer::PayloadTooLarge};
         }
-        if (!_admission.Check) {
-            return std::nullopt;
-        }
-        try {
-            return _admission.Check(Translate(head));
-        } catch (const std::exception& failure) {
-            Log::Warning("A local service failed to look at a request: {}", PeerText(Log::Describe(failure)));
-            return ServerAnswer{ServerAnswer::InternalError};
-        }
+        return _admission.Check ? _admission.Check(Translate(head, _headFields)) : std::nullopt;
     }
 
-    /// The fields of a chunked body's trailer, which the parser puts after the head's, are held to the head's bounds.
+    /// Whether what is held and not parsed is the last chunk with a trailer that has not ended. The parser takes any
+    /// other chunk's line as soon as its line break is in, and the chunk's data before it as it comes.
+    bool IsTrailerHeld() const {
+        std::string_view held(_buffer.data(), _held);
+        // What ends the previous chunk's data.
+        if (held.starts_with("\r\n")) {
+            held.remove_prefix(LineBreak);
+        }
+        return _parser.chunked() && held.find("\r\n") != std::string_view::npos;
+    }
+
+    /// The fields of a chunked body's trailer, which the parser puts after the head's, are held to the bounds of a
+    /// head's fields. Its size is bounded by the room it must fit in.
     bool IsTrailerInBounds() const {
         std::size_t count = 0;
-        std::size_t size = LineBreak;
         for (auto field = std::next(_parser.get().begin(), _headFields); field != _parser.get().end(); ++field) {
-            size += LineSize(*field);
-            if (LineSize(*field) > LargestLine || ++count > MostHeaders || size > LargestHead) {
+            if (LineSize(*field) > LargestLine || ++count > MostHeaders) {
                 return false;
             }
         }
@@ -197,24 +201,18 @@ private:
     }
 
     /// Without the trailer, so that the handlers are given the head that was judged and nothing more.
-    std::string Whole() const {
-        const auto& message = _parser.get();
-        std::string whole =
-            fmt::format("{} {} {}\r\n", Std(message.method_string()), Std(message.target()), HttpVersion);
-        for (auto field = message.begin(); field != std::next(message.begin(), _headFields); ++field) {
-            if (!IsWithheld(field->name())) {
-                whole += fmt::format("{}: {}\r\n", Std(field->name_string()), Std(field->value()));
-            }
-        }
-        whole += fmt::format("Content-Length: {}\r\n\r\n", message.body().size());
-        return whole + message.body();
+    ServerRequest Whole() {
+        ServerRequest request = Translate(_parser.get(), _headFields);
+        request.Body = std::move(_parser.get().body());
+        return request;
     }
 
     TlsChannel& _client;
     const Admission& _admission;
     TlsChannel::Clock::time_point _start;
     Parser _parser;
-    /// What has come and is not parsed yet. A line of the body's framing must fit in it whole.
+    /// What has come and is not parsed yet. A line of the body's framing, and the last chunk with its trailer, must fit
+    /// in it whole.
     std::array<char, LargestHead> _buffer{};
     std::size_t _held = 0;
     /// What the parser has taken of a head that is not over.

@@ -13,15 +13,15 @@ inline constexpr const char* ServedMethods = "GET, HEAD, POST, PUT";
 
 /// What came of reading a request.
 struct Reading {
-    /// The whole request as the library is to read it: the head, with the body's framing replaced by its length, and
-    /// then the body. Empty unless the request came whole.
-    std::string Request;
+    /// The head that was judged, without a trailer, and the body. Unset unless the request came whole.
+    std::optional<ServerRequest> Request;
     /// Set when the request is refused: it is answered with this, and read no further.
     std::optional<ServerAnswer> Refusal;
 };
 
 /// Reads one request within the admission's bounds and deadlines: the head, which must pass the admission's check,
-/// and then the body. Neither is set when the client ends, fails or is late; the channel says which.
+/// and then the body. Neither is set when the client ends, fails or is late; the channel says which. What the check
+/// throws goes on to the caller.
 Reading ReadRequest(TlsChannel& client, const Admission& admission, TlsChannel::Clock::time_point start);
 
 } // namespace dusk

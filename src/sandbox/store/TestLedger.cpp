@@ -1,6 +1,7 @@
 #include "sandbox/store/TestLedger.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/data/RecordJson.h"
 #include "engine/io/Files.h"
 
@@ -12,7 +13,7 @@ TestLedger::TestLedger(std::filesystem::path file) : _file(std::move(file)) {
             _transactions = ParseRecord<std::vector<TestTransaction>>(ReadFile(_file));
         }
     } catch (const std::exception& failure) {
-        Log::Warning("The test store's ledger is set aside: {}", failure.what());
+        Log::Warning("The test store's ledger is set aside: {}", PeerText(failure.what()));
         std::error_code ignored;
         std::filesystem::rename(_file, _file.string() + ".damaged", ignored);
     }

@@ -1,6 +1,7 @@
 #include "story/dialog/DisplaySequence.h"
 
 #include "content/bundles/AssetLoaderHelper.h"
+#include "engine/core/PeerText.h"
 #include "engine/scene/SceneManager.h"
 #include "services/Vibration.h"
 #include "story/dialog/CameraExtensions.h"
@@ -24,7 +25,7 @@ Task<bool> DisplaySequence::Show(bool isFirstTime, bool isSameCharacter) {
     const Asset<Prefab> view = _content->GetActorPrefab(bundleId);
     if (!view) {
         _dialogView->DisableActor();
-        Log::Error("The actor view \"{}\" could not be loaded", bundleId);
+        Log::Error("The actor view \"{}\" could not be loaded", PeerText(bundleId));
         AssetLoaderHelper::ShowErrorPopup();
         co_return false;
     }

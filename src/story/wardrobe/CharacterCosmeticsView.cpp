@@ -3,6 +3,7 @@
 #include "story/wardrobe/CharacterCosmeticsView.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/PeerText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Pointer.h"
 #include "framework/SceneIndex.h"
@@ -36,7 +37,7 @@ void CharacterCosmeticsView::CreatePreview() {
     const std::string& viewId = heroine.ViewBundleId(_dataHandler->Preferences().ActorVariant);
     const Asset<Prefab> prefab = _container->GetActorPrefab(viewId);
     if (!prefab) {
-        Log::Error("ERROR not loaded prefab: {}", viewId);
+        Log::Error("ERROR not loaded prefab: {}", PeerText(viewId));
         return;
     }
     GameObject& copy = prefab->Instantiate(_charaterPreview->GetObject());

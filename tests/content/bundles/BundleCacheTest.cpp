@@ -117,6 +117,17 @@ TEST_F(BundleCacheTest, AForgedNameStaysOneEscapedLine) {
     EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
+TEST_F(BundleCacheTest, AReleasedBundleThatWasClosedIsNamedEscaped) {
+    const std::string forged = "hall" + std::string(LogCapture::Forgery);
+    Store("fourth/" + forged, BundleOf("Forged"));
+    ASSERT_TRUE(Content().GetEnvPrefab(forged));
+    Bundle::CloseAll();
+    Content().RemoveEnvPrefab(forged);
+    EXPECT_THAT(Logged.Lines("was not open when it was released"),
+                ElementsAre(HasSubstr("\"hall" + std::string(LogCapture::EscapedForgery) + "\"")));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
+}
+
 TEST_F(BundleCacheTest, TheSharedBundleReopensWithAStorySceneButNotWithTheMenu) {
     Store("common/common", BundleOf("Common"));
     for (const char* scene : {"MainMenu", "TransitionScene"}) {

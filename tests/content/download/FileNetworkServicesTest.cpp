@@ -195,6 +195,23 @@ TEST_F(FileNetworkServicesTest, AForgedIdStaysEscapedInEveryLineOfADownload) {
     EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
+TEST_F(FileNetworkServicesTest, AForgedMd5AndTheIdOfACheckAreLoggedEscaped) {
+    const std::string forged(LogCapture::Forgery);
+    const std::string escaped(LogCapture::EscapedForgery);
+    Server.On("/", {{.Body = Contents}});
+    Download(forged);
+    Settle(AllRestartsSeconds);
+    Downloads->CheckIfFileExists("fourth/" + forged, NoteOutcome());
+    Settle();
+    EXPECT_THAT(Events, ElementsAre("not loaded", "true"));
+    // Each line that quotes one of them, as it reads up to the quote.
+    for (const std::string& line :
+         {"Expected: " + escaped, "BunnyProviderV2 fourth/" + escaped, "Success fourth/" + escaped}) {
+        EXPECT_THAT(Logged.Lines(line), Not(IsEmpty())) << line;
+    }
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
+}
+
 TEST_F(FileNetworkServicesTest, ADestroyedServiceStopsItsDownloadsAndCallsNothing) {
     Server.On(ServerPath, {Server.Stalled(Contents)});
     Download(Hash);

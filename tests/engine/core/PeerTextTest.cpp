@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dusk {
 namespace {
 
@@ -22,6 +24,12 @@ TEST(PeerText, EscapesWhatCouldForgeALineAndKeepsTheRest) {
         {"\xC2\xA0\xC2\x7F", "\xC2\xA0"
                              R"(\xC2\x7F)"},
         {"\xF0\x9F\x95\xAF candle", "\xF0\x9F\x95\xAF candle"},
+        // The line and paragraph separators, and the letters beside them.
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c\xE2\x80\xA7\xE2\x80\xAA",
+         R"(a\u2028b\u2029c)"
+         "\xE2\x80\xA7\xE2\x80\xAA"},
         // Bytes that are not UTF-8: stray, cut short, overlong, a surrogate, past U+10FFFF.
         {"\xFF\x80ok\xD0", R"(\xFF\x80ok\xD0)"},
         {"\xC0\xAF \xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
@@ -29,6 +37,25 @@ TEST(PeerText, EscapesWhatCouldForgeALineAndKeepsTheRest) {
     };
     for (const auto& [text, logged] : cases) {
         EXPECT_EQ(PeerText(text), logged);
+    }
+}
+
+TEST(PeerText, LeavesNothingThatAUnicodeReaderEndsALineOn) {
+    // Every character that a reader splitting lines as Unicode does ends a line on, NEL among them.
+    const char32_t breaks[] = {0x0A, 0x0B, 0x0C, 0x0D, 0x1C, 0x1D, 0x1E, 0x85, 0x2028, 0x2029};
+    for (const char32_t code : breaks) {
+        std::string text = "a";
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+        } else {
+            text += {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (code & 0x3F))};
+        }
+        const std::string logged = PeerText(text + "b");
+        EXPECT_TRUE(std::ranges::all_of(logged, [](char byte) { return byte >= ' ' && byte < '\x7F'; }))
+            << "U+" << std::hex << static_cast<unsigned>(code) << " stays as " << logged;
     }
 }
 

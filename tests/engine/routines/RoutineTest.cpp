@@ -5,8 +5,12 @@
 namespace dusk {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 class Routines : public EngineFixture {
 protected:
@@ -82,6 +86,23 @@ Routine AddUpOnPool(int* sum, std::thread::id mainThread) {
     *sum += std::this_thread::get_id() == mainThread ? 3 : 0;
     co_await OnPool([] { throw std::runtime_error("out of ink"); });
     *sum = 0;
+}
+
+Routine FailAfterAFrame(std::string text) {
+    co_await NextFrame();
+    throw std::runtime_error(text);
+}
+
+TEST_F(Routines, WhatAFailureSaysIsLoggedEscapedFromARoutineATweenAndACallback) {
+    // What a failure says may quote a peer, as the names of a record's fields do.
+    const std::string forged(LogCapture::Forgery);
+    Host->StartRoutine(FailAfterAFrame(forged));
+    Host->GetObject().GetTransform().AnchoredMoveTo({1, 0}, 0.1f).OnComplete([&] { throw std::runtime_error(forged); });
+    Guarded([&] { throw std::runtime_error(forged); });
+    RunFor(0.5f);
+    EXPECT_THAT(Logged.TakeErrors(),
+                AllOf(SizeIs(3), Each(Eq("std::runtime_error: " + std::string(LogCapture::EscapedForgery)))));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
 using RoutineThreads = Routines;

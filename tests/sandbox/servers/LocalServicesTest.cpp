@@ -9,8 +9,10 @@
 #include "support/EngineFixture.h"
 #include "support/HandMadeClient.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <latch>
 
@@ -19,6 +21,40 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::MatchesRegex;
+
+/// The CPU time that this process has used, its own and the kernel's for it.
+std::chrono::microseconds CpuSpent() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](const timeval& spent) {
+        return std::chrono::seconds(spent.tv_sec) + std::chrono::microseconds(spent.tv_usec);
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+/// A gzip body that inflates to `size` zero bytes.
+Bytes GzipOfZeros(std::size_t size) {
+    constexpr int GzipWindow = 15 + 16;
+    constexpr int MemoryLevel = 9;
+    std::string zeros(std::size_t{1} << 20, '\0');
+    std::array<char, std::size_t{64} << 10> room{};
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GzipWindow, MemoryLevel, Z_DEFAULT_STRATEGY);
+    Bytes coded;
+    for (std::size_t put = 0; put < size; put += zeros.size()) {
+        const int flush = put + zeros.size() < size ? Z_NO_FLUSH : Z_FINISH;
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(zeros.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(room.data());
+            stream.avail_out = static_cast<uInt>(room.size());
+            deflate(&stream, flush);
+            coded.append(room.data(), room.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return coded;
+}
 
 class LocalServicesTest : public EngineFixture {
 protected:
@@ -407,6 +443,68 @@ TEST_F(LocalServicesTest, ManyRangesOfAPublicFileCostNoMoreMemoryThanTheFile) {
         EXPECT_EQ(whole.Status, 200);
         EXPECT_TRUE(whole.Body == bundle);
         EXPECT_LT(Resident(), before + slack);
+    }
+}
+
+TEST_F(LocalServicesTest, WhatTheLibraryWouldActOnCostsNoMemoryNorTime) {
+    constexpr std::size_t slack = std::size_t{8} << 20;
+    constexpr auto cpuSlack = std::chrono::milliseconds(250);
+    // A body on the wire well within the bound, that would inflate to half a gibibyte.
+    const Bytes bomb = GzipOfZeros(std::size_t{512} << 20);
+    const std::string chunkedBomb = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", bomb.size(), bomb);
+    const std::string form = "a=" + std::string(LargestLine, 'b');
+    const std::string small = "x";
+    const auto post = [](const std::string& fields, const std::string& body) {
+        return std::pair(fmt::format("POST / HTTP/1.1\r\nHost: localhost\r\nExpect: 100-continue\r\n{}Content-Length: "
+                                     "{}\r\n\r\n",
+                                     fields, body.size()),
+                         body);
+    };
+    const auto chunked = [&](const std::string& fields) {
+        return std::pair(
+            fmt::format("POST / HTTP/1.1\r\nHost: localhost\r\nExpect: 100-continue\r\n{}Transfer-Encoding: "
+                        "chunked\r\n\r\n",
+                        fields),
+            chunkedBomb);
+    };
+    // The first is the measure of the others, with nothing for the library to act on.
+    const std::tuple<std::pair<std::string, std::string>, std::string> cases[] = {
+        {post("", small), "HTTP/1.1 200"},
+        {post("Content-Encoding: gzip\r\n", bomb), "HTTP/1.1 415"},
+        {post("Content-Encoding: deflate\r\n", bomb), "HTTP/1.1 415"},
+        {post("Content-Encoding: identity, br\r\n", bomb), "HTTP/1.1 415"},
+        {chunked("Content-Encoding: gzip\r\n"), "HTTP/1.1 415"},
+        {chunked("Transfer-Encoding: gzip\r\n"), "HTTP/1.1 415"},
+        {post("Content-Type: multipart/form-data\r\n", small), "HTTP/1.1 200"},
+        {post("Content-Type: application/x-www-form-urlencoded\r\n", form), "HTTP/1.1 200"},
+        {post("Accept-Encoding: br, gzip\r\n", small), "HTTP/1.1 200"},
+        {post("Range: bytes=0-0,0-0,0-0\r\nConnection: keep-alive\r\n", small), "HTTP/1.1 200"},
+    };
+    std::optional<std::chrono::microseconds> plain;
+    for (const auto& [request, status] : cases) {
+        const auto& [head, body] = request;
+        // Each connection leaves a little behind, as its thread's stack and what it freed: each is measured alone.
+        const std::size_t before = Resident();
+        const auto start = CpuSpent();
+        HandMadeClient client(Port());
+        client.Send(head);
+        std::string line = client.StatusLine();
+        if (line.starts_with("HTTP/1.1 100")) {
+            client.StatusLine();
+            client.Send(body);
+            line = client.StatusLine();
+        }
+        EXPECT_THAT(line, testing::StartsWith(status)) << head;
+        // The rest of the answer's head, which says how its body is coded.
+        std::string fields;
+        for (std::string field = client.StatusLine(); !field.empty() && field != "\r\n"; field = client.StatusLine()) {
+            fields += field;
+        }
+        EXPECT_THAT(fields, Not(testing::HasSubstr("Content-Encoding"))) << head;
+        const auto spent = CpuSpent() - start;
+        plain = plain.value_or(spent);
+        EXPECT_LT(Resident(), before + slack) << head;
+        EXPECT_LT(spent, 2 * *plain + cpuSlack) << head;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <mutex>
 #include <regex>
 
@@ -36,6 +37,23 @@ int Counted(const LogCapture& log, std::string_view text, const std::regex& numb
     return sum;
 }
 
+/// How many threads this process runs.
+std::size_t Threads() {
+    const std::filesystem::directory_iterator threads("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(threads), end(threads)));
+}
+
+/// The whole answer, however the connection ends.
+std::string AnswerTo(int port, const std::string& request) {
+    HandMadeClient client(port);
+    client.Send(request);
+    std::string answer;
+    for (std::string line = client.StatusLine(); !line.empty(); line = client.StatusLine()) {
+        answer += line;
+    }
+    return answer;
+}
+
 /// A server of its own, with its deadlines and its check as the test sets them, that records what it is asked.
 class LoopbackServerTest : public testing::Test {
 protected:
@@ -43,13 +61,16 @@ protected:
     static constexpr std::chrono::milliseconds Short = 300ms;
     static constexpr std::chrono::milliseconds Long = 60s;
 
-    void Start(LoopbackServer::Admission admission) {
+    /// Without a handler, it answers every request with 200.
+    void Start(LoopbackServer::Admission admission, LoopbackServer::Handler handler = nullptr) {
         Server.emplace(
             Folder / "server", 0,
-            [this](const ServerRequest& request) {
-                const std::scoped_lock held(_lock);
-                _handled.push_back(request);
-                return ServerAnswer{};
+            [this, handler](const ServerRequest& request) {
+                {
+                    const std::scoped_lock held(_lock);
+                    _handled.push_back(request);
+                }
+                return handler ? handler(request) : ServerAnswer{};
             },
             std::move(admission));
     }
@@ -137,10 +158,13 @@ TEST_F(LoopbackServerThreads, CountsEveryConnectionThatItCutsOnce) {
 TEST_F(LoopbackServerThreads, TheCutsAreLoggedWithinTheIntervalOfTheLastAndNoMoreOften) {
     constexpr auto interval = 300ms;
     Connections connections(interval);
+    const std::size_t threads = Threads();
     const auto start = Clock::now();
     for (int cut = 0; cut < 3; ++cut) {
         connections.CountCut();
     }
+    // So that the count comes also when no thread can be made.
+    EXPECT_EQ(Threads(), threads) << "a thread was made to count";
     const auto giveUp = start + std::chrono::seconds(ClientPatience.tv_sec);
     while (CutsCounted() < 3 && Clock::now() < giveUp) {
         std::this_thread::sleep_for(10ms);
@@ -178,6 +202,35 @@ TEST_F(LoopbackServerThreads, AFailureAfterTheHeadEndsTheConnectionLeavesNoDescr
                                testing::Each(HasSubstr("connections on a failure, the last: an exception"))));
 }
 
+TEST_F(LoopbackServerThreads, WhatAHandlerThrowsReachesNoPeerAndIsCountedAtMostOnceAnInterval) {
+    constexpr int failing = 5;
+    Start({}, [](const ServerRequest& request) -> ServerAnswer {
+        if (request.Path == "/unforeseen") {
+            throw Unforeseen{};
+        }
+        throw std::runtime_error(std::string(LogCapture::Forgery));
+    });
+    for (int index = 0; index < failing; ++index) {
+        const std::string failed = AnswerTo(Port(), "GET /failing HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        EXPECT_THAT(failed, StartsWith("HTTP/1.1 500"));
+        EXPECT_THAT(failed, testing::Not(HasSubstr("forged")));
+        // Ended without an answer, where the library would have answered with 500 and told what was thrown.
+        EXPECT_EQ(AnswerTo(Port(), "GET /unforeseen HTTP/1.1\r\nHost: localhost\r\n\r\n"), "");
+    }
+
+    Server.reset();
+    EXPECT_EQ(Counted(Logged, "failed to answer", std::regex("answer (\\d+) ")), failing);
+    EXPECT_EQ(Counted(Logged, "on a failure", std::regex("ended (\\d+) ")), failing);
+    EXPECT_THAT(Logged.Lines("failed to answer"),
+                testing::AllOf(testing::SizeIs(testing::Le(2)),
+                               testing::Each(HasSubstr("the last: std::runtime_error: " +
+                                                       std::string(LogCapture::EscapedForgery)))));
+    EXPECT_THAT(Logged.TakeErrors(),
+                testing::AllOf(testing::SizeIs(testing::Le(2)),
+                               testing::Each(HasSubstr("the last: an exception that is no std::exception"))));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
+}
+
 TEST_F(LoopbackServerTest, AChunkedBodysTrailerIsHeldToTheHeadsBoundsAndGoesNoFurther) {
     Start({});
     const std::string head =
@@ -199,12 +252,19 @@ TEST_F(LoopbackServerTest, AChunkedBodysTrailerIsHeldToTheHeadsBoundsAndGoesNoFu
         {fields(MostHeaders + 1, 10), "HTTP/1.1 431"},
         {"T: " + std::string(LargestLine - 4, 'v') + "\r\n", "HTTP/1.1 431"},
         {tiny, "HTTP/1.1 431"},
+        // Under the bounds of a field and of their number, but over those of a whole head.
+        {fields(LargestHead / (LargestLine - 1000) + 1, LargestLine - 1000), "HTTP/1.1 431"},
     };
     for (const auto& [trailer, status] : cases) {
         HandMadeClient client(Port());
         client.Send(head + trailer + "\r\n");
         EXPECT_THAT(client.StatusLine(), StartsWith(status)) << trailer.substr(0, 40);
     }
+    // Not a trailer but a chunk's line that does not end.
+    HandMadeClient framing(Port());
+    framing.Send("POST / HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n5;" +
+                 std::string(LargestHead, 'e'));
+    EXPECT_THAT(framing.StatusLine(), StartsWith("HTTP/1.1 400"));
     ASSERT_EQ(Handled().size(), 2);
     for (const ServerRequest& request : Handled()) {
         EXPECT_EQ(request.Body, "there");

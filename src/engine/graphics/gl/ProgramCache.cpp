@@ -2,6 +2,7 @@
 
 #include "engine/core/Digest.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/TaskPool.h"
 #include "engine/host/Application.h"
 #include "engine/io/Files.h"
@@ -62,7 +63,7 @@ void ProgramCache::Store(GLuint program) const {
             fs::create_directories(file.parent_path());
             WriteFileAtomically(file, Sha256(contents) + contents);
         } catch (const fs::filesystem_error& failure) {
-            Log::Message("A compiled shader is not kept: {}", failure.what());
+            Log::Message("A compiled shader is not kept: {}", PeerText(failure.what()));
         }
     });
 }
