@@ -40,7 +40,12 @@ constexpr std::array<std::pair<LogLevel, const char*>, 4> CountLines = {{
 
 } // namespace
 
-Connections::Connections(std::chrono::milliseconds countingInterval) : _countingInterval(countingInterval) {
+std::future<void> Connections::LaunchThread(Action work) {
+    return std::async(std::launch::async, std::move(work));
+}
+
+Connections::Connections(std::chrono::milliseconds countingInterval, Launcher launch)
+    : _countingInterval(countingInterval), _launch(std::move(launch)) {
     _counter = std::thread([this] { CountWhenDue(); });
 }
 
@@ -59,7 +64,7 @@ void Connections::Start(Action serve) {
     try {
         // The place is made first, so that nothing can fail once the thread runs.
         place = &_threads.emplace_back();
-        *place = std::async(std::launch::async, [this, serve] {
+        *place = _launch([this, serve] {
             Run(serve);
             Forget();
         });

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <list>
 #include <map>
@@ -29,8 +30,13 @@ public:
     /// failed, at most this often, so that a client cannot flood it, and no later than this after the last of them.
     static constexpr std::chrono::minutes CountingInterval{1};
 
+    /// Starts a connection's thread, or throws when none can be made.
+    using Launcher = std::function<std::future<void>(Action work)>;
+    /// Starts a thread of its own for the work.
+    static std::future<void> LaunchThread(Action work);
+
     /// Throws when the counting thread cannot start.
-    explicit Connections(std::chrono::milliseconds countingInterval = CountingInterval);
+    explicit Connections(std::chrono::milliseconds countingInterval = CountingInterval, Launcher launch = LaunchThread);
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
     /// Cuts what is still open.
@@ -84,6 +90,7 @@ private:
     std::array<Tally, KindCount> _tallies;
     std::optional<std::chrono::steady_clock::time_point> _counted;
     std::chrono::milliseconds _countingInterval;
+    Launcher _launch;
     std::list<std::future<void>> _threads;
     /// Last, as it uses all of the above.
     std::thread _counter;

@@ -10,9 +10,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <mutex>
 #include <regex>
+#include <system_error>
+#include <thread>
 
 namespace dusk {
 namespace {
@@ -172,6 +175,35 @@ TEST_F(LoopbackServerThreads, TheCutsAreLoggedWithinTheIntervalOfTheLastAndNoMor
     EXPECT_GE(Clock::now() - start, interval);
     EXPECT_EQ(CutsCounted(), 3);
     EXPECT_EQ(Logged.Count("slow or surplus connections"), 2);
+}
+
+// Only a process that may make no more threads meets this, and the tests run as root, whom no limit holds.
+TEST_F(LoopbackServerThreads, AConnectionWithoutAThreadIsCutAndCountedAtMostOnceAnInterval) {
+    constexpr auto interval = 300ms;
+    constexpr int refused = 4;
+    Connections connections(interval, [](const Action&) -> std::future<void> {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    const auto start = Clock::now();
+    for (int index = 0; index < refused; ++index) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
+        bool isLetIn = true;
+        connections.Start([&] { isLetIn = connections.Watch(ends[0]); });
+        char byte = 0;
+        EXPECT_FALSE(isLetIn);
+        EXPECT_EQ(recv(ends[1], &byte, 1, MSG_DONTWAIT), 0) << "the connection was not cut";
+        close(ends[0]);
+        close(ends[1]);
+    }
+    const auto unthreaded = [this] { return Counted(Logged, "had no thread for", std::regex("for (\\d+) ")); };
+    const auto giveUp = start + std::chrono::seconds(ClientPatience.tv_sec);
+    while (unthreaded() < refused && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(unthreaded(), refused);
+    EXPECT_EQ(Logged.Count("had no thread for"), 2) << "the first at once, the rest when the interval is over";
+    EXPECT_THAT(Logged.Lines("had no thread for").back(), HasSubstr("Resource temporarily unavailable"));
 }
 
 TEST_F(LoopbackServerThreads, AFailureAfterTheHeadEndsTheConnectionLeavesNoDescriptorAndIsCounted) {
