@@ -291,17 +291,18 @@ TEST_F(StoriesTest, AStructureFaultPointsAtTheIndentation) {
 }
 
 TEST_F(StoriesTest, RefusesAStrayQuotationMarkWhereItIsWritten) {
-    Edit(ChapterFile, "en: Quiet", "en: He said \"quiet\"");
+    Edit(ChapterFile, "en: Quiet", "en: He said “quiet”");
     Edit(ChapterFile, "ru: Да", "ru: «Да»");
     EXPECT_NO_THROW(Pack());
     ExpectRefused({
-        {ChapterFile, "en: Hello", "en: I read it for the twentieth time.\"",
-         "one.yaml:9: en: the quotation mark \" has no pair"},
-        {ChapterFile, "\"quiet\"", "\"quiet", "one.yaml:18: en: the quotation mark \" has no pair"},
+        {ChapterFile, "en: Hello", "en: I read it for the twentieth time.”",
+         "one.yaml:9: en: the quotation mark ” has no pair"},
+        {ChapterFile, "“quiet”", "“quiet", "one.yaml:18: en: the quotation mark “ has no pair"},
         {ChapterFile, "«Да»", "«Да", "one.yaml:15: ru: the quotation mark « has no pair"},
         {ChapterFile, "ru: Весть", "ru: Весть»", "one.yaml:18: ru: the quotation mark » has no pair"},
         {ChapterFile, "{ru: т, en: t}", "{ru: т, en: “t}", "one.yaml:1: en: the quotation mark “ has no pair"},
         {StoryFile, "en: Ann", "en: Ann”", "story.yaml:4: en: the quotation mark ” has no pair"},
+        {ChapterFile, "en: Hello", "en: ‘Hello", "one.yaml:9: en: the quotation mark ‘ has no pair"},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"bob", "кто там?»", "t"}}),
          "one.yaml:22: ru: the quotation mark « has no pair"},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"bob", "кто там?»", "t"}}),
@@ -312,21 +313,21 @@ TEST_F(StoriesTest, RefusesAStrayQuotationMarkWhereItIsWritten) {
          "one.yaml:23: ru: the quotation mark » has no pair"},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "два,", "t"}}),
          "one.yaml:22: ru: the quotation mark « has no pair"},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "It is 12\" wide.\""}}),
-         "one.yaml:22: en: the quotation mark \" has no pair"},
     });
 
-    // A quotation may run on into the same speaker's next lines, and a " after a digit may be an inch mark.
+    // A quotation may run on into the same speaker's next lines, and straight marks are never paired.
     ExpectPacked({
         {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"ann", "кто там?»", "t"}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "два,", "t"}, {"ann", "три»", "t"}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "«два»", "t"}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "т", "“One,"}, {"ann", "т", "“two,"}, {"ann", "т", "“three.”"}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"One,"}, {"ann", "т", "\"two.\""}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Он сказал: „Жди", "t"}, {"ann", "меня“. Вот и всё»", "t"}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "The board is 12\" wide."}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"It’s 12\" wide,\" she said."}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"Room 101\""}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"I thought—\" she began."}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"But you said –\" \"I know.\""}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "He said (\"yes\")."}, {"ann", "т", "A list [\"one\", \"two\"]."}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "—\"Да\", — сказал он.", "t"}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "I read it again.\""}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "It is 12\" wide; he is 5''11\"."}})},
     });
 }
 
