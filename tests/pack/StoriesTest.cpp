@@ -202,7 +202,7 @@ TEST_F(StoriesTest, TextsAreMeasuredInTheLabelsThatShowThem) {
         {ChapterFile, "en: Yes", "en: Certainly", "one.yaml:15: en: does not fit its box"},
         {ChapterFile, "Quiet", "Quiet 静", "one.yaml:18: en: the font lacks the character 静 (U+9759)"},
         {ChapterFile, "Quiet", "Quiet 🙂", "one.yaml:18: en: the font lacks the character 🙂 (U+1F642)"},
-        {ChapterFile, "Quiet", "Quiet \xff", "one.yaml:18: en: the font lacks the byte 0xff, which is no UTF-8"},
+        {ChapterFile, "Quiet", "Quiet \xff", "one.yaml:18: the byte 0xff is no UTF-8; save the file as UTF-8"},
         {ChapterFile, "skip: {", "more: {ru: т, en: t}\n          skip: {",
          "one.yaml:18: leave: there are buttons for only 3 answers"},
     });
@@ -348,7 +348,7 @@ TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
     });
 
     const std::string unclosed = R"(the " opened on this line is not closed)";
-    const std::string notIndented = "; if the text goes on, indent its next lines more than this one";
+    const std::string notIndented = "; if the text goes on, indent its next lines more than its key";
     const std::string noColon = "a key without its colon";
     const std::string colon = "a colon followed by a space in a text without quotation marks";
     ExpectRefused({
@@ -365,7 +365,7 @@ TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
          "one.yaml:13: " + unclosed + notIndented},
         {ChapterFile, "        who: ann", "        who ann", "one.yaml:11: " + noColon},
         {ChapterFile, "en: Well?", "en Well?", "one.yaml:13: " + noColon},
-        {ChapterFile, "ru: Всё", "ru Всё", "one.yaml:19: " + noColon},
+        {ChapterFile, "ru: Всё", "ru Всё", "one.yaml:19: ru Всё: " + noColon},
         {StoryFile, "chapters: [one", "chapters [one", "story.yaml:13: " + noColon},
         {ChapterFile, "en: Well?", "en: Well: what?", "one.yaml:13: " + colon},
         {ChapterFile, "en: Yes,", "en: Yes: sir,", "one.yaml:15: " + colon},

@@ -9,6 +9,7 @@
 #include "pack/resources/ConfigTypes.h"
 #include "pack/resources/InterfaceTexts.h"
 #include "pack/support/PackFaults.h"
+#include "pack/support/Typefaces.h"
 #include "pack/support/YamlNode.h"
 
 namespace dusk {
@@ -17,13 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* SceneIndex = "index";
-
-constexpr std::pair<const char*, const char*> Typefaces[] = {
-    {"serif", "PTF55F.ttf"},      {"serif-italic", "PTF56F.ttf"},
-    {"serif-bold", "PTF75F.ttf"}, {"serif-bold-italic", "PTF76F.ttf"},
-    {"sans", "PTS55F.ttf"},       {"sans-italic", "PTS56F.ttf"},
-    {"sans-bold", "PTS75F.ttf"},  {"sans-bold-italic", "PTS76F.ttf"},
-};
 
 class DataFilePacker {
 public:
@@ -41,7 +35,7 @@ public:
         for (const auto& [name, file] : ListSources(_options.Assets / "configs", ".yaml")) {
             Try(file, [&] { PackConfig(name, file); });
         }
-        _faults.Try([&] { _output.AddConfig("Texts", PackInterfaceTexts(_options.Assets / "texts")); });
+        _faults.Try([&] { PackInterfaceTexts(_options.Assets / "texts", _output); });
         for (const auto& [name, file] : ListSources(_options.Assets / "shaders", ".frag")) {
             Copy(file, "shaders/" + name + ".frag");
         }
