@@ -117,6 +117,10 @@ TEST_F(DataFilesTest, NamesTheFileAndTheObjectAtFault) {
         {"configs/Economy.yaml", "DesignConfig", "Design", "Economy.yaml: there is no config type \"Design\""},
         {"texts/menu.yaml", ", en: Quit", "", "menu.yaml:2: Quit: \"en\" is missing"},
         {"texts/shop.yaml", "Buy", "Quit", "shop.yaml:1: Quit: already defined at"},
+        {"texts/menu.yaml", "en: Play", "en: Play 静", "menu.yaml:1: en: the font \"serif\" lacks the character 静"},
+        {"texts/shop.yaml", "Buy: {ru: Купить, en: Buy}", "Buy:\n  ru: Купить\n  en: Buy #1",
+         "shop.yaml:3: en: a # at the start of a line or after a space begins a comment"},
+        {menu, "title: In,", "title: In 静,", "Menu.yaml: Outer/card: Label.text: the font lacks the character 静"},
     });
 }
 

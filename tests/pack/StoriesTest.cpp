@@ -379,6 +379,70 @@ TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
     });
 }
 
+TEST_F(StoriesTest, WhatYamlReadsAsTheWriterMeantItPacks) {
+    ExpectPacked({
+        {StoryFile, "id: Second", "---\nid: Second"},
+        {StoryFile, "id: Second", "%YAML 1.2\n---\nid: Second"},
+        {ChapterFile, "en: Well?", "en:\n          \"Well,\n          well?\""},
+        {ChapterFile, "en: Well?", "en: Well,\n          well?"},
+        {ChapterFile, "en: Well?", "en: He said\n          \"no, and\n          left"},
+        {ChapterFile, "en: Well?", "en: Well?\n          # a note"},
+        {ChapterFile, "ru: Привет, en: Hello", "ru: Привет,\n        en: \"Hello\n        there\""},
+        {ChapterFile, "ru: Привет, en: Hello", "ru: Привет, en: \"Hello\n        there\""},
+    });
+}
+
+TEST_F(StoriesTest, AShownTextIsNeverCutShortInSilence) {
+    const std::string comment = "a # at the start of a line or after a space begins a comment, which cuts this text "
+                                "short; put the text in quotation marks, and a comment on a line of its own";
+    const auto begins = [](const std::string& start) {
+        return "a text beginning with \"" + start + "\" must be in quotation marks";
+    };
+    ExpectRefused({
+        {ChapterFile, "en: Well?", "en: Room #12 was empty.", "one.yaml:13: en: " + comment},
+        {ChapterFile, "en: Well?", "en: Room\n          #12 was empty.", "one.yaml:13: en: " + comment},
+        {ChapterFile, "en: Well?", "en: Room\n          #12 was empty,\n          and so was #13.",
+         "one.yaml:13: " + comment},
+        {ChapterFile, "ru: Ну?", "ru: - Ты куда? - спросила она.", "one.yaml:12: " + begins("- ")},
+        {ChapterFile, "ru: Ну?", "ru: [Шёпотом] Ну?", "one.yaml:12: " + begins("[")},
+        {ChapterFile, "ru: Ну?", "ru: *вздох* Ну?", "one.yaml:12: " + begins("*")},
+        {ChapterFile, "en: Well?", "en: @kai well?", "one.yaml:13: " + begins("@")},
+        {ChapterFile, "en: Well?", "en: `Well`?", "one.yaml:13: " + begins("`")},
+        {ChapterFile, "en: Well?", "en: %50 off?", "one.yaml:13: " + begins("%")},
+        {ChapterFile, "en: Well?", "en: ? Well", "one.yaml:13: " + begins("? ")},
+        {ChapterFile, "en: Well?", "en: !Stop it", "one.yaml:13: en: " + begins("!") + ", or its first word"},
+        {ChapterFile, "en: Well?", "en: &Co did it", "one.yaml:13: en: " + begins("&") + ", or its first word"},
+        {StoryFile, "en: Tale", "en: &Co tales", "story.yaml:2: en: " + begins("&")},
+    });
+}
+
+TEST_F(StoriesTest, AParserFaultIsToldByItsCause) {
+    const std::string noSpace = "a colon without the space after it";
+    ExpectRefused({
+        {ChapterFile, "en: Well?", "en: I don\x92t", "one.yaml:13: the byte 0x92 is no UTF-8"},
+        {StoryFile, "en: Tale", "en: Cit\xe9", "story.yaml:2: the byte 0xe9 is no UTF-8"},
+        {ChapterFile, "        en: Well?", "        en:\"Well?\"", "one.yaml:13: " + noSpace},
+        {ChapterFile, "        who: ann", "        who:ann", "one.yaml:11: " + noSpace},
+        {ChapterFile, "who: bob", "who:bob", "one.yaml:9: who:bob: " + noSpace},
+        {ChapterFile, "points: {bob: -1}}", "points: {bob: -1}",
+         "one.yaml:15: the { opened on this line is not closed; close it with }"},
+        {ChapterFile, "effects: [gray]", "effects: [gray", "one.yaml:18: the [ opened on this line is not closed"},
+        {StoryFile, "[one, two]", "[one, two", "story.yaml:13: the [ opened on this line is not closed"},
+        {ChapterFile, "ru: Да,", "ru: Да, конечно,",
+         "one.yaml:15: конечно: a comma in a text without quotation marks ends the text there"},
+    });
+}
+
+TEST_F(StoriesTest, EveryTextThatTheGameShowsIsLookedUpInTheFonts) {
+    const std::string lacks = "the font \"serif\" lacks the character ";
+    ExpectRefused({
+        {StoryFile, "en: Tale", "en: Tale 🙂", "story.yaml:2: en: " + lacks + "🙂 (U+1F642)"},
+        {ChapterFile, "description: *text", "description: {ru: т, en: 静}", "one.yaml:2: en: " + lacks + "静"},
+        {ChapterFile, "{header: *text", "{header: {ru: 静, en: t}", "one.yaml:3: ru: " + lacks + "静"},
+        {ChapterFile, "en: News", "en: News 静", "one.yaml:18: en: " + lacks + "静"},
+    });
+}
+
 TEST_F(StoriesTest, NamesTheFileAndTheLineOfABrokenLink) {
     ExpectRefused({
         {ChapterFile, "next: last", "next: lost", "one.yaml:16: next: there is no line \"lost\""},

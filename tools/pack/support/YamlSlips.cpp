@@ -300,6 +300,9 @@ private:
             if (auto slip = EndEntry()) {
                 return slip;
             }
+            if (c != ',' && _flow.back().IsMap != (c == '}') && IsTold()) {
+                return OpenFlow();
+            }
             if (c == ',') {
                 _flow.back() = {_flow.back().IsMap, _flow.back().OpenLine};
             } else {
