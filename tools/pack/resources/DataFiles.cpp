@@ -8,6 +8,7 @@
 #include "pack/objects/PrefabLibrary.h"
 #include "pack/resources/ConfigTypes.h"
 #include "pack/resources/InterfaceTexts.h"
+#include "pack/support/Glyphs.h"
 #include "pack/support/PackFaults.h"
 #include "pack/support/Typefaces.h"
 #include "pack/support/YamlNode.h"
@@ -77,13 +78,21 @@ private:
     }
 
     void PackConfig(const std::string& name, const fs::path& file) {
-        const YamlNode source = YamlNode::Load(file);
-        const std::string type = source["type"].Text();
-        Json fields = _prefabs.WithTheme(source.ToJson());
+        const auto source = std::make_shared<const YamlNode>(YamlNode::Load(file));
+        const std::string type = (*source)["type"].Text();
+        Json fields = _prefabs.WithTheme(source->ToJson());
         fields.erase("type");
         const std::string path = _output.AddConfig(name, fields);
-        _output.Checks.emplace_back(
-            [=] { Blame(file, [&] { CheckConfig(type, {Resources().shared_from_this(), type, path}); }); });
+        const std::vector<const YamlNode*> shown = ShownTextsOf(type, *source);
+        for (const YamlNode* text : shown) {
+            text->ShownText();
+        }
+        _output.Checks.emplace_back([source, shown, file, type, path] {
+            Blame(file, [&] { CheckConfig(type, {Resources().shared_from_this(), type, path}); });
+            for (const YamlNode* text : shown) {
+                ExpectEveryTypefaceHas(*text);
+            }
+        });
     }
 
     const PackOptions& _options;
