@@ -58,8 +58,8 @@ std::size_t FindClosingMark(std::string_view line, std::size_t from, char mark) 
 /// Whether the key that `line` begins with at `at` is written against its colon, as "en:text".
 bool LacksSpaceAfterColon(std::string_view line, std::size_t at) {
     const std::size_t colon = line.find(':', at);
-    const std::size_t name = line.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-",
-                                                    at);
+    const std::size_t name =
+        line.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-", at);
     return colon != None && colon == name && colon > at && !IsBlankOrEnd(line, colon + 1);
 }
 

@@ -46,7 +46,8 @@ public:
             if (_at < line.size() && line[_at] == value[next]) {
                 ++_at;
                 ++next;
-            } else if (IsBlank(line.substr(std::min(_at, line.size()))) && (value[next] == ' ' || value[next] == '\n')) {
+            } else if (IsBlank(line.substr(std::min(_at, line.size()))) &&
+                       (value[next] == ' ' || value[next] == '\n')) {
                 next = value[next] == ' ' ? next + 1 : SkipBlankLines(value, next);
                 ++_line;
                 _at = _line < _lines.size() ? IndentOf(_lines[_line]) : 0;
