@@ -18,7 +18,7 @@ inline constexpr const char* CreditedTransactions = "CreditedTransactions";
 /// Subscription rewards that were announced and have yet to be taken.
 inline constexpr const char* ParkedSubRewards = "ParkedSubRewards";
 
-/// The preferences store keeps a copy from the last reset or migration.
+/// The preferences store keeps a copy from the last reset or migration, which nothing reads.
 inline std::string Points(const std::string& storyId) {
     return "Accumulator_" + storyId;
 }
@@ -72,7 +72,8 @@ inline constexpr const char* CloudMirror = "AllSavesWithKestalService";
 inline constexpr const char* CloudStamp = "UpdateTime_Kestal";
 /// When the player was last asked to renew the Facebook token, in the same form.
 inline constexpr const char* LastRelinkAsk = "LastTimeAskToRelink";
-/// 1 from the moment an upload goes out until an answer to an upload arrives; otherwise 0 or absent.
+/// 1 from the moment an upload goes out until an upload's answer arrives with this device's session; otherwise 0 or
+/// absent. A wrong-device answer leaves it set.
 inline constexpr const char* IsUploadUnconfirmed = "IsUploadUnconfirmed";
 /// The JSON text of the developer update that was taken in and not yet cleared on the service, with the account's
 /// id in `_id`; empty or absent when there is none.

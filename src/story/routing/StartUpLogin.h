@@ -9,7 +9,9 @@ struct StartUpLogin {
     /// The failure with a network at which the attempts end.
     static constexpr int MaxFailures = 11;
     static constexpr float RetrySeconds = 1;
-    /// How long the attempts may go on with a network before the player is told, even while one is still waiting.
+    /// How long the attempts may go on, from the first and offline time included, before the player is told, even while
+    /// one is still waiting. Time that a panel waits for the player does not count; without a network at the end, the
+    /// attempts end at the first failure once there is one.
     static constexpr float PatienceSeconds = 30;
 
     /// How many attempts before this one failed while a network was reachable.

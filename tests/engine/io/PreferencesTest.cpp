@@ -1,15 +1,18 @@
 #include "engine/io/Preferences.h"
 
+#include "engine/core/TaskPool.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
 #include "support/FullDisk.h"
 #include "support/ReadOnlyFile.h"
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 namespace dusk {
 namespace {
@@ -22,6 +25,32 @@ class PreferencesTest : public EngineFixture {
 protected:
     const std::filesystem::path StoreFile = Data / "preferences.db";
     const std::filesystem::path JournalFile = Data / "preferences.db-wal";
+};
+
+/// A store beside the engine's own, in a folder of its own, whose troubles leave the engine's store alone.
+class TroubledStoreTest : public EngineFixture {
+protected:
+    TroubledStoreTest() {
+        std::filesystem::create_directory(Folder);
+        TaskPool tasks;
+        Preferences store(File, tasks);
+        store.SetInt("gems", 5);
+        EXPECT_TRUE(store.Flush());
+    }
+
+    /// What keeps the store from opening; none when it opens.
+    std::optional<FileTrouble> TroubleOpening() const {
+        TaskPool tasks;
+        try {
+            const Preferences opened(File, tasks);
+        } catch (const SaveUnopenable& unopenable) {
+            return unopenable.Trouble();
+        }
+        return std::nullopt;
+    }
+
+    const std::filesystem::path Folder = Data / "troubled";
+    const std::filesystem::path File = Folder / "preferences.db";
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossARestart) {
@@ -190,6 +219,60 @@ TEST_F(PreferencesTest, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_THAT([&] { const DataFolderLock belowAFile(StoreFile / "data"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write to the data folder")));
+}
+
+// The tests run as root, who may read anything, so the store is opened by a child that has become another user.
+TEST_F(TroubledStoreTest, ASaveThatThePlayerMayNotReadIsRefusedAccess) {
+    const passwd* other = getpwnam("nobody");
+    if (geteuid() == 0 && other == nullptr) {
+        GTEST_SKIP() << "this system has no other user to become";
+    }
+    namespace fs = std::filesystem;
+    for (const fs::path& onTheWay : {Data.Path(), Folder}) {
+        fs::permissions(onTheWay, fs::perms::others_exec, fs::perm_options::add);
+    }
+    fs::permissions(File, fs::perms::none);
+
+    constexpr int Opened = 100;
+    constexpr int StayedRoot = 101;
+    const pid_t player = fork();
+    if (player == 0) {
+        if (geteuid() == 0 && (setgid(other->pw_gid) != 0 || setuid(other->pw_uid) != 0)) {
+            _exit(StayedRoot);
+        }
+        const std::optional<FileTrouble> trouble = TroubleOpening();
+        _exit(trouble ? static_cast<int>(*trouble) : Opened);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(FileTrouble::AccessRefused));
+
+    fs::permissions(File, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(TroubleOpening(), std::nullopt);
+}
+
+// SQLite meets a full disk in its own words while it makes a new store, and in the system's while it opens one.
+TEST_F(TroubledStoreTest, ADiskThatIsFullAtLaunchIsToldAsFull) {
+    const FullDisk full(Folder);
+    EXPECT_EQ(TroubleOpening(), FileTrouble::DiskFull) << "with a save";
+    std::filesystem::remove(File);
+    EXPECT_EQ(TroubleOpening(), FileTrouble::DiskFull) << "before the first save";
+}
+
+// Setting the store aside renames it, and what keeps the folder from change is what the player must hear of.
+TEST_F(TroubledStoreTest, ADamagedStoreThatCannotBeSetAsideIsLeftAsItWas) {
+    if (!ReadOnlyFile::IsPossible(Folder)) {
+        GTEST_SKIP() << "this system does not let the test make a folder read-only";
+    }
+    WriteFileAtomically(File, "This was never a database.");
+    {
+        const ReadOnlyFile sealed(Folder);
+        EXPECT_EQ(TroubleOpening(), FileTrouble::AccessRefused);
+    }
+    EXPECT_EQ(ReadFile(File), "This was never a database.");
+    EXPECT_EQ(TroubleOpening(), std::nullopt);
+    EXPECT_EQ(ReadFile(Folder / "preferences.db.damaged-1"), "This was never a database.");
 }
 
 } // namespace

@@ -71,6 +71,22 @@ TEST_F(StartUpLoginTest, FailuresWithoutANetworkAreNotCountedAndALaterAttemptLog
     Logged.TakeErrors();
 }
 
+// The patience counts from the first attempt, offline time too, and is found out at the first failure with a network.
+TEST_F(StartUpLoginTest, PatienceSpentOfflineEndsTheAttemptsAtTheFirstFailureOnceTheNetworkIsBack) {
+    RelaunchWithTheServiceDown();
+    UntilFailures(1);
+    Phone->Network = NetworkReachability::NotReachable;
+    Wait(StartUpLogin::PatienceSeconds + 10);
+    EXPECT_FALSE(IsShown("CloseServerError"));
+
+    Phone->Network = NetworkReachability::LocalArea;
+    const double back = Time().Elapsed();
+    Until("CloseServerError");
+    EXPECT_LE(Time().Elapsed() - back, 3 * StartUpLogin::RetrySeconds);
+    EXPECT_EQ(Failures(), 1);
+    EXPECT_THAT(Logged.TakeErrors(), testing::Contains("Tried for 30 s, give server error popup"));
+}
+
 TEST_F(StartUpLoginTest, ANewerRequestEndsTheRetries) {
     RelaunchWithTheServiceDown();
     UntilFailures(1);
