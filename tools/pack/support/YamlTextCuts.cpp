@@ -3,23 +3,12 @@
 #include <boost/locale/utf.hpp>
 #include <fmt/format.h>
 
-#include <vector>
 
 namespace dusk {
 namespace {
 
 constexpr std::size_t None = std::string_view::npos;
 constexpr std::string_view Blanks = " \t\r";
-
-std::vector<std::string_view> LinesOf(std::string_view source) {
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start <= source.size();) {
-        const std::size_t end = std::min(source.find('\n', start), source.size());
-        lines.push_back(source.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(Blanks) == None;
@@ -29,28 +18,52 @@ std::size_t IndentOf(std::string_view line) {
     return std::min(line.find_first_not_of(Blanks), line.size());
 }
 
+/// One line of a source after another, found as they are read.
+class LineCursor {
+public:
+    /// At line `number`, from 1, or at the end.
+    LineCursor(std::string_view source, int number) : _source(source) {
+        for (int line = 1; line < number && !AtEnd(); ++line) {
+            Next();
+        }
+    }
+
+    bool AtEnd() const { return _start > _source.size(); }
+    std::string_view Line() const {
+        if (AtEnd()) {
+            return {};
+        }
+        const std::size_t end = std::min(_source.find('\n', _start), _source.size());
+        return _source.substr(_start, end - _start);
+    }
+    void Next() { _start = std::min(_source.find('\n', _start), _source.size()) + 1; }
+
+private:
+    std::string_view _source;
+    std::size_t _start = 0;
+};
+
 /// Follows a text without quotation marks through the source, where YAML joins its lines with a space, or with a
 /// line break for each blank line between them.
 class PlainReader {
 public:
-    PlainReader(std::vector<std::string_view> lines, std::size_t line, std::size_t column)
-        : _lines(std::move(lines)), _line(line), _at(column) {}
+    PlainReader(LineCursor line, std::size_t column) : _line(line), _at(column) {}
 
     /// Whether the source reads as `value`, leaving the reader just past it.
     bool Read(std::string_view value) {
         for (std::size_t next = 0; next < value.size();) {
-            if (_line >= _lines.size()) {
+            if (_line.AtEnd()) {
                 return false;
             }
-            const std::string_view line = _lines[_line];
+            const std::string_view line = _line.Line();
+            const bool isLineEnd = IsBlank(line.substr(std::min(_at, line.size())));
             if (_at < line.size() && line[_at] == value[next]) {
                 ++_at;
                 ++next;
-            } else if (IsBlank(line.substr(std::min(_at, line.size()))) &&
-                       (value[next] == ' ' || value[next] == '\n')) {
+            } else if (isLineEnd && (value[next] == ' ' || value[next] == '\n')) {
                 next = value[next] == ' ' ? next + 1 : SkipBlankLines(value, next);
-                ++_line;
-                _at = _line < _lines.size() ? IndentOf(_lines[_line]) : 0;
+                _line.Next();
+                _at = _line.AtEnd() ? 0 : IndentOf(_line.Line());
             } else {
                 return false;
             }
@@ -58,13 +71,14 @@ public:
         return true;
     }
 
-    std::string_view Rest() const { return _lines[_line].substr(std::min(_at, _lines[_line].size())); }
+    std::string_view Rest() const { return _line.Line().substr(std::min(_at, _line.Line().size())); }
 
     /// The first line below that is not blank, or none.
     std::optional<std::string_view> NextLine() const {
-        for (std::size_t line = _line + 1; line < _lines.size(); ++line) {
-            if (!IsBlank(_lines[line])) {
-                return _lines[line];
+        LineCursor below = _line;
+        for (below.Next(); !below.AtEnd(); below.Next()) {
+            if (!IsBlank(below.Line())) {
+                return below.Line();
             }
         }
         return std::nullopt;
@@ -74,13 +88,12 @@ private:
     /// Each line break of the value stands for a blank line of the source.
     std::size_t SkipBlankLines(std::string_view value, std::size_t next) {
         for (; next < value.size() && value[next] == '\n'; ++next) {
-            ++_line;
+            _line.Next();
         }
         return next;
     }
 
-    std::vector<std::string_view> _lines;
-    std::size_t _line;
+    LineCursor _line;
     std::size_t _at;
 };
 
@@ -102,11 +115,12 @@ std::optional<YamlSlip> FindNonUtf8(std::string_view source) {
 
 std::optional<YamlSlip> FindCommentCut(std::string_view source, int keyLine, int line, int column,
                                        std::string_view value) {
-    const std::vector<std::string_view> lines = LinesOf(source);
-    if (line < 1 || static_cast<std::size_t>(line) > lines.size() || keyLine < 1 || keyLine > line) {
+    const LineCursor key(source, keyLine);
+    const LineCursor start(source, line);
+    if (keyLine < 1 || keyLine > line || start.AtEnd()) {
         return std::nullopt;
     }
-    PlainReader reader(lines, line - 1, column);
+    PlainReader reader(start, column);
     if (!reader.Read(value)) {
         return std::nullopt;
     }
@@ -117,7 +131,7 @@ std::optional<YamlSlip> FindCommentCut(std::string_view source, int keyLine, int
     }
     // A comment line where the text would go on, such as "#12 was empty", rather than "# a note".
     const std::optional<std::string_view> below = reader.NextLine();
-    if (!below || IndentOf(*below) <= IndentOf(lines[keyLine - 1])) {
+    if (!below || IndentOf(*below) <= IndentOf(key.Line())) {
         return std::nullopt;
     }
     const std::string_view comment = below->substr(IndentOf(*below));
