@@ -411,6 +411,9 @@ TEST_F(StoriesTest, AShownTextIsNeverCutShortInSilence) {
         {ChapterFile, "en: Well?", "en: `Well`?", "one.yaml:13: " + begins("`")},
         {ChapterFile, "en: Well?", "en: %50 off?", "one.yaml:13: " + begins("%")},
         {ChapterFile, "en: Well?", "en: ? Well", "one.yaml:13: " + begins("? ")},
+        {ChapterFile, "ru: Привет", "ru: - Привет", "one.yaml:9: " + begins("- ")},
+        {ChapterFile, "ru: Привет", "ru: [Шёпотом] Привет", "one.yaml:9: " + begins("[")},
+        {ChapterFile, "en: Hello", "en: @kai hello", "one.yaml:9: " + begins("@")},
         {ChapterFile, "en: Well?", "en: !Stop it", "one.yaml:13: en: " + begins("!") + ", or its first word"},
         {ChapterFile, "en: Well?", "en: &Co did it", "one.yaml:13: en: " + begins("&") + ", or its first word"},
         {StoryFile, "en: Tale", "en: &Co tales", "story.yaml:2: en: " + begins("&")},
@@ -429,6 +432,7 @@ TEST_F(StoriesTest, AParserFaultIsToldByItsCause) {
          "one.yaml:15: the { opened on this line is not closed; close it with }"},
         {ChapterFile, "effects: [gray]", "effects: [gray", "one.yaml:18: the [ opened on this line is not closed"},
         {StoryFile, "[one, two]", "[one, two", "story.yaml:13: the [ opened on this line is not closed"},
+        {ChapterFile, "chapter: two}]", "chapter: two}", "one.yaml:7: the [ opened on this line is not closed"},
         {ChapterFile, "ru: Да,", "ru: Да, конечно,",
          "one.yaml:15: конечно: a comma in a text without quotation marks ends the text there"},
     });

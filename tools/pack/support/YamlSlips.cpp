@@ -21,10 +21,21 @@ bool IsFlowIndicator(std::string_view line, std::size_t at) {
     return at < line.size() && std::string_view(",[]{}").find(line[at]) != None;
 }
 
-/// Whether something other than a comment follows the character at `end`.
-bool IsFollowedByText(std::string_view line, std::size_t end) {
+/// Whether a text follows the character at `end`, rather than a comment or, in a flow collection, its punctuation.
+bool IsFollowedByText(std::string_view line, std::size_t end, bool inFlow) {
     const std::size_t next = end == None ? None : line.find_first_not_of(Blanks, end + 1);
-    return next != None && line[next] != '#';
+    return next != None && line[next] != '#' && !(inFlow && IsFlowIndicator(line, next));
+}
+
+/// Where the [ at `at` is closed on its line, past the brackets inside it.
+std::size_t MatchingBracket(std::string_view line, std::size_t at) {
+    for (int depth = 0; at < line.size(); ++at) {
+        depth += line[at] == '[' ? 1 : line[at] == ']' ? -1 : 0;
+        if (depth == 0) {
+            return at;
+        }
+    }
+    return None;
 }
 
 /// Whether the text at `at` is one without quotation marks, rather than an indicator or a quoted text.
@@ -328,20 +339,21 @@ private:
         return std::nullopt;
     }
 
-    /// On the line where the parser failed, a value in block style that begins with an indicator is most likely a
-    /// text that was meant to begin with that character: always so for "- ", "? ", "@", "`" and "%", and for a [ ]
-    /// or an alias that more text follows.
+    /// On the line where the parser failed, a value that begins with an indicator is most likely a text that was
+    /// meant to begin with that character: always so for "- ", "? ", "@", "`" and "%", and for a [ ] or an alias
+    /// that more text follows.
     std::optional<YamlSlip> CheckValueStart(std::string_view line, std::size_t at, int number, bool isValue) const {
-        if (!isValue || !_flow.empty() || !IsFailedLine(number)) {
+        if (!isValue || !IsFailedLine(number)) {
             return std::nullopt;
         }
+        const bool inFlow = !_flow.empty();
         const char c = line[at];
         if ((c == '-' || c == '?') && IsBlankOrEnd(line, at + 1)) {
             return BeginsWithIndicator(std::string(1, c) + " ", number);
         }
         const bool isText = std::string_view("@`%").find(c) != None ||
-                            (c == '[' && IsFollowedByText(line, line.find(']', at))) ||
-                            (c == '*' && IsFollowedByText(line, line.find_first_of(" \t,[]{}", at) - 1));
+                            (c == '[' && IsFollowedByText(line, MatchingBracket(line, at), inFlow)) ||
+                            (c == '*' && IsFollowedByText(line, line.find_first_of(" \t,[]{}", at) - 1, inFlow));
         return isText ? std::optional(BeginsWithIndicator(std::string_view(&line[at], 1), number)) : std::nullopt;
     }
 
