@@ -165,7 +165,7 @@ YamlNode YamlNode::Load(const std::filesystem::path& file) {
     if (!stream) {
         throw PackError(file.string() + ": cannot be read");
     }
-    std::string source{std::istreambuf_iterator<char>(stream), {}};
+    const std::string source{std::istreambuf_iterator<char>(stream), {}};
     const auto fault = [&](const YamlSlip& slip) {
         return PackError(fmt::format("{}:{}: {}", file.string(), slip.Line, slip.Cause));
     };
