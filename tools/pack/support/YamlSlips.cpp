@@ -27,6 +27,15 @@ bool IsFollowedByText(std::string_view line, std::size_t end, bool inFlow) {
     return next != None && line[next] != '#' && !(inFlow && IsFlowIndicator(line, next));
 }
 
+/// Whether the line begins a key or an item in block style.
+bool StartsEntry(std::string_view line, std::size_t indent) {
+    const std::string_view rest = line.substr(indent);
+    const std::size_t colon = rest.find(':');
+    return ((rest[0] == '-' || rest[0] == '?') && IsBlankOrEnd(rest, 1)) ||
+           (colon != None && colon > 0 && IsBlankOrEnd(rest, colon + 1) &&
+            rest.substr(0, colon).find_first_of("\"'") == None);
+}
+
 /// Where the [ at `at` is closed on its line, past the brackets inside it.
 std::size_t MatchingBracket(std::string_view line, std::size_t at) {
     for (int depth = 0; at < line.size(); ++at) {
@@ -117,7 +126,7 @@ public:
         }
         if (_flow.empty() && IsDocumentMarker(line)) {
             *this = SlipScanner(_failedLine);
-            return std::nullopt;
+            return ReadTokens(line, 3, number);
         }
         if (_flow.empty() && indent == 0 && line[0] == '%') {
             return std::nullopt;
@@ -252,9 +261,11 @@ private:
         return std::nullopt;
     }
 
+    /// A quoted text that goes on no further in than its key is a mark left open. The parser takes what follows
+    /// into the text, which after a successful parse is told when it swallowed the next key or item.
     std::optional<YamlSlip> ContinueQuote(std::string_view line, std::size_t indent, int number) {
         const Quote quote = *_quote;
-        if (quote.Owner && indent <= *quote.Owner) {
+        if (quote.Owner && indent <= *quote.Owner && (IsTold() || StartsEntry(line, indent))) {
             return Unclosed(std::string_view(&quote.Mark, 1), quote.Line,
                             "; if the text goes on, indent its next lines more than its key");
         }

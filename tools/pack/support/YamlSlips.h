@@ -25,9 +25,9 @@ YamlSlip CommentCut(int line);
 /// shows none of them.
 std::optional<YamlSlip> FindYamlSlip(std::string_view source, int failedLine, bool isFlowOpen);
 
-/// The mistakes that the parser accepts although YAML does not: a quoted text that goes on into a line indented no
-/// more than its key, which the parser takes into the text up to the next such mark, and a key without its colon,
-/// which it joins to the key on the next line.
+/// The mistakes that the parser accepts although YAML does not, where they give the file another shape than its
+/// writer meant: a quoted text that goes on into a line indented no more than its key and swallows the key or item
+/// there, and a key without its colon, which the parser joins to the key on the next line.
 std::optional<YamlSlip> FindHiddenSlip(std::string_view source);
 
 } // namespace dusk
