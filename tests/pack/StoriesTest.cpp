@@ -402,6 +402,7 @@ TEST_F(StoriesTest, AShownTextIsNeverCutShortInSilence) {
     ExpectRefused({
         {ChapterFile, "en: Well?", "en: Room #12 was empty.", "one.yaml:13: en: " + comment},
         {ChapterFile, "en: Well?", "en: Room\n          #12 was empty.", "one.yaml:13: en: " + comment},
+        {ChapterFile, "en: Well?", "en: #12 was empty.", "one.yaml:13: en: " + comment},
         {ChapterFile, "en: Well?", "en: Room\n          #12 was empty,\n          and so was #13.",
          "one.yaml:13: " + comment},
         {ChapterFile, "ru: Ну?", "ru: - Ты куда? - спросила она.", "one.yaml:12: " + begins("- ")},

@@ -144,6 +144,7 @@ private:
         if (parent.PendingKey) {
             node._key = std::move(parent.PendingKey->_text);
             node._line = parent.PendingKey->_line;
+            node._keyColumn = parent.PendingKey->_column;
             parent.PendingKey.reset();
         } else if (parent.Node.IsMap()) {
             if (!parent.Keys.insert(node.Text()).second) {
@@ -260,10 +261,17 @@ const std::string& YamlNode::ShownText() const {
         Fail(fmt::format("a text beginning with \"{}\" must be in quotation marks, or its first word is taken for {}",
                          _prefix, _prefix == '&' ? "an anchor" : "a tag"));
     }
-    if (_kind == Kind::Plain) {
-        if (const auto cut = FindCommentCut(_source->Text, _line, _valueLine, _column, _text)) {
-            Fail(cut->Cause);
+    const auto cut = [this]() -> std::optional<YamlSlip> {
+        if (_kind == Kind::Plain) {
+            return FindCommentCut(_source->Text, _line, _valueLine, _column, _text);
         }
+        // An empty text may be one that a comment took whole, just after its key's colon.
+        const int afterColon = _keyColumn + static_cast<int>(_key.size()) + 1;
+        return _kind == Kind::Empty && _keyColumn >= 0 ? FindCommentCut(_source->Text, _line, _line, afterColon, "")
+                                                       : std::nullopt;
+    }();
+    if (cut) {
+        Fail(cut->Cause);
     }
     return Text();
 }

@@ -91,6 +91,8 @@ private:
     /// Where the value itself begins, from 1 and from 0.
     int _valueLine = 1;
     int _column = 0;
+    /// Where its key begins, in a map.
+    int _keyColumn = -1;
     /// "&" or "!" for a text without quotation marks that began with an anchor or a tag.
     char _prefix = 0;
     bool _isFlow = false;
