@@ -110,7 +110,7 @@ class SlipScanner {
 public:
     /// Through `failedLine`, where the parser failed, every mistake is told. After a successful parse, there is no
     /// such line, and only the mistakes that the parser lets through are told: a quoted text that runs on into a line
-    /// indented no more than its key, and a key without its colon.
+    /// indented no more than its key and swallows the key or item there, and a key without its colon.
     explicit SlipScanner(std::optional<int> failedLine) : _failedLine(failedLine) {}
 
     /// Gives the first mistake that the line shows.
