@@ -3,6 +3,7 @@
 #include <boost/locale/utf.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 
 namespace dusk {
 namespace {
