@@ -33,6 +33,11 @@ void ProvideUpwardCalls() {
     Provide<ILookScreen, PreferenceLookScreen>();
 }
 
+EngineOptions WithoutDataFolder(EngineOptions options) {
+    options.ClaimsDataFolder = false;
+    return options;
+}
+
 } // namespace
 
 Application DescribeProgram(const std::filesystem::path& dataFolder) {
@@ -46,6 +51,12 @@ Game::Game(EngineOptions options, Deployment deployment) : _engine(std::move(opt
     ProvideOutsideWorld(std::move(deployment));
     ProvideUpwardCalls();
     Scenes().Load(SceneIndex::StartUp);
+}
+
+Game::Game(EngineOptions options, LaunchNoticeTexts notice) : _engine(WithoutDataFolder(std::move(options))) {
+    RegisterGameComponents(Service<ComponentRegistry>());
+    Provide<LaunchNoticeTexts>(std::move(notice));
+    Scenes().Load(SceneName::LaunchNotice);
 }
 
 } // namespace dusk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "panels/errors/CanvasLaunchNotice.h"
 #include "services/Deployment.h"
 
 namespace dusk {
@@ -14,6 +15,9 @@ class Game {
 public:
     /// Throws, with one clear line, when the game cannot start.
     Game(EngineOptions options, Deployment deployment);
+    /// A run that only tells the player why the game cannot start, and ends when they close the notice. It touches
+    /// neither the data folder nor the outside world.
+    Game(EngineOptions options, LaunchNoticeTexts notice);
 
     void Frame(float seconds) { _engine.Frame(seconds); }
     bool IsWorking() const { return _engine.IsWorking(); }

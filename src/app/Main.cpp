@@ -25,13 +25,13 @@ int main(int argumentCount, char** arguments) {
     GameArguments options;
     options.AddTo(program);
     return RunProgram(program, argumentCount, arguments, [&] {
-        TellingWhyTheSaveCannotOpen(
+        TellingWhyTheGameCannotStart(
             options.DataFolder,
             [&] {
                 const Log::Subscription console = Log::ToConsole(LogLevel::Warning);
                 QuitOnHangUp();
                 WindowHost(options).Run();
             },
-            ShowInABox);
+            [&](const LaunchNoticeTexts& notice) { ShowLaunchNotice(options.DataFolder, notice); });
     });
 }

@@ -38,13 +38,28 @@ EngineOptions DesktopOptions(const std::filesystem::path& dataFolder, const Depl
             .UseSoundDevice = true};
 }
 
+/// A notice needs no sound.
+EngineOptions NoticeOptions(const std::filesystem::path& dataFolder) {
+    EngineOptions options = DesktopOptions(dataFolder, {});
+    options.UseSoundDevice = false;
+    return options;
+}
+
 } // namespace
 
 WindowHost::WindowHost(const GameArguments& arguments) {
     KeepLargeBlocksOffTheHeap();
     const Deployment settings = arguments.ReadSettings();
+    Open([&] { _game.emplace(DesktopOptions(arguments.DataFolder, settings), settings); });
+}
+
+WindowHost::WindowHost(const std::filesystem::path& dataFolder, const LaunchNoticeTexts& notice) {
+    Open([&] { _game.emplace(NoticeOptions(dataFolder), notice); });
+}
+
+void WindowHost::Open(const Action& start) {
     _window.emplace("Duskmirror", DefaultWindowSize, [&](PixelSize size) {
-        _game.emplace(DesktopOptions(arguments.DataFolder, settings), settings);
+        start();
         _game->Frame(0);
         _renderer.PrepareAhead(size);
     });

@@ -14,6 +14,9 @@ namespace dusk {
 class WindowHost {
 public:
     explicit WindowHost(const GameArguments& arguments);
+    /// The notice of a game that cannot start, in the game's own window and look, until the player closes it. Throws,
+    /// with one clear line, when no window can be opened.
+    WindowHost(const std::filesystem::path& dataFolder, const LaunchNoticeTexts& notice);
 
     /// Plays until the player or the game quits.
     void Run();
@@ -32,6 +35,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// Opens the window while `start` makes the game.
+    void Open(const Action& start);
     Clock::time_point NextFrameDue() const;
 
     /// These two are made out of order, to overlap, but end in it: the renderer first, the game last.

@@ -25,16 +25,20 @@ Engine::Engine(EngineOptions options) {
     Provide<Application>(std::move(options.Program));
     Provide(std::move(options.Device));
     Provide(std::move(options.Clock));
-    Provide<DataFolderLock>(App().DataFolder);
-    // Before anything of this run writes there. The folders that are not the engine's are cleaned by their owners.
-    RemoveStrayTemporaries(App().DataFolder);
-    RemoveStrayTemporaries(App().ShaderCacheFolder());
-    _logFile = Log::ToFile(App().LogFile());
+    if (options.ClaimsDataFolder) {
+        Provide<DataFolderLock>(App().DataFolder);
+        // Before anything of this run writes there. The folders that are not the engine's are cleaned by their owners.
+        RemoveStrayTemporaries(App().DataFolder);
+        RemoveStrayTemporaries(App().ShaderCacheFolder());
+        _logFile = Log::ToFile(App().LogFile());
+    }
 
     Provide<GameTime>();
     Provide<RandomSource>(options.Seed);
     Provide<TaskPool>();
-    Provide<Preferences>(App().DataFolder / "preferences.db", Tasks());
+    if (options.ClaimsDataFolder) {
+        Provide<Preferences>(App().DataFolder / "preferences.db", Tasks());
+    }
     Provide<HttpService>();
     Provide<AudioOutput>(options.UseSoundDevice);
     Provide<ResourceFolder>(App().ResourceFolder);
@@ -50,7 +54,9 @@ Engine::Engine(EngineOptions options) {
 Engine::~Engine() {
     Service<World>().Clear();
     Service<RoutineScheduler>().DropAll();
-    Prefs().Flush();
+    if (Preferences* preferences = FindService<Preferences>()) {
+        preferences->Flush();
+    }
     Http().Stop();
     Tasks().Stop();
 }

@@ -19,6 +19,9 @@ struct EngineOptions {
     std::uint64_t Seed = 0;
     /// Off, the game is silent and never looks for one.
     bool UseSoundDevice = false;
+    /// Off, the engine neither claims the data folder nor keeps a log or preferences in it: for a run that only
+    /// tells the player why the game cannot start, which may be because of that very folder.
+    bool ClaimsDataFolder = true;
 };
 
 /// One run of the engine: it provides the engine's services, and takes the world through its frames.
@@ -27,7 +30,7 @@ class Engine {
 public:
     /// Throws, with one clear line, when the data folder cannot be used.
     explicit Engine(EngineOptions options);
-    /// Ends the scene as a scene change would, then flushes the preferences.
+    /// Ends the scene as a scene change would, then flushes the preferences, if it keeps any.
     ~Engine();
 
     void Frame(float seconds);

@@ -16,5 +16,7 @@ inline constexpr const char* MainMenu = "MainMenu";
 inline constexpr const char* SelectStory = "SelectStory";
 inline constexpr const char* Loading = "TransitionScene";
 inline constexpr const char* LookChoice = "PlayerPreferenceScene";
+/// Shown instead of the game when it cannot start.
+inline constexpr const char* LaunchNotice = "LaunchNotice";
 
 } // namespace dusk::SceneName

@@ -14,6 +14,7 @@
 #include "panels/errors/CanvasErrorDevice.h"
 #include "panels/errors/CanvasErrorServer.h"
 #include "panels/errors/CanvasErrorUpdateByDev.h"
+#include "panels/errors/CanvasLaunchNotice.h"
 #include "panels/errors/CanvasLoadWarning.h"
 #include "panels/errors/CanvasSaveWarning.h"
 #include "panels/notices/CanvasGotRewardFromAds.h"
@@ -29,8 +30,8 @@ namespace dusk {
 
 void RegisterPanelComponents(ComponentRegistry& registry) {
     Register<CanvasBlocker, CanvasWaitForLoad>(registry);
-    Register<CanvasError, CanvasErrorDevice, CanvasErrorServer, CanvasErrorUpdateByDev, CanvasLoadWarning,
-             CanvasSaveWarning>(registry);
+    Register<CanvasError, CanvasErrorDevice, CanvasErrorServer, CanvasErrorUpdateByDev, CanvasLaunchNotice,
+             CanvasLoadWarning, CanvasSaveWarning>(registry);
     Register<CanvasGotRewardFromAds, TimeUI>(registry);
     Register<CanvasActorsPopupMessage, PopupHandler>(registry);
     Register<CanvasAdsWarning, CanvasGDPR, CanvasWarningUserExists, ResetWarning>(registry);

@@ -10,6 +10,7 @@
 #include "panels/errors/CanvasSaveWarning.h"
 #include "playerdata/DataBaseProxy.h"
 #include "playerdata/DataHandler.h"
+#include "playerdata/SaveNotices.h"
 
 namespace dusk {
 namespace {
@@ -22,14 +23,20 @@ bool IsStartUpScene() {
     return Scenes().Active().Index == SceneIndex::StartUp;
 }
 
+void Tell(SaveTrouble trouble) {
+    CanvasSaveWarning::Tell(trouble, DetailsOf(trouble));
+}
+
 /// The preferences keep what they could not write and try again at every flush, but the player must know that
 /// closing the game now would lose it.
 void TellOfDeviceTrouble() {
     if (!Prefs().SetAsideAs().empty()) {
-        CanvasSaveWarning::Tell(Prefs().KeptWhenSetAside() > 0 ? SaveTrouble::SetAside : SaveTrouble::NothingRecovered);
+        Tell(Prefs().WasSetAsideEmpty()       ? SaveTrouble::FoundEmpty
+             : Prefs().KeptWhenSetAside() > 0 ? SaveTrouble::SetAside
+                                              : SaveTrouble::NothingRecovered);
     }
     if (Prefs().IsFailing()) {
-        CanvasSaveWarning::Tell(SaveTrouble::CannotSave);
+        Tell(SaveTrouble::CannotSave);
     }
 }
 

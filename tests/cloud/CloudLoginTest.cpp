@@ -1,4 +1,5 @@
 #include "CloudFixture.h"
+#include "cloud/client/KestalWebServiceRequest.h"
 #include "engine/core/DateTimeText.h"
 #include "engine/core/PeerText.h"
 #include "engine/io/Files.h"
@@ -7,6 +8,7 @@
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/accounts/TestToken.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
@@ -18,6 +20,7 @@ using namespace std::chrono_literals;
 using Backend = KestalSaveServiceWeb2;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -79,6 +82,26 @@ protected:
             save["IntData"][SaveKeys::UploadNumber] = number;
         }
         Accounts().Execute("UPDATE accounts SET user_data = ?", DumpJson(save));
+    }
+
+    /// Writes a whole number into the account's copy as its text stands, as another client of the service might:
+    /// the text need not be one that a double or an int can hold.
+    void SetStoredNumber(const std::string& key, const std::string& number) {
+        Json save = ToJson(StoredSave());
+        save["IntData"][key] = "@";
+        std::string text = DumpJson(save);
+        text.replace(text.find(R"("@")"), 3, number);
+        Accounts().Execute("UPDATE accounts SET user_data = ?", text);
+    }
+
+    /// What the device keeps of the cloud save and the login.
+    static std::vector<std::string> StoredOnDevice() {
+        std::vector<std::string> stored;
+        for (const char* key : {SaveKeys::CloudMirror, SaveKeys::CloudStamp, SaveKeys::IsUploadUnconfirmed,
+                                SaveKeys::LastRelinkAsk, SaveKeys::UnclearedDeveloperUpdate, SaveKeys::SavedLogin}) {
+            stored.push_back(fmt::format("{}: {} {}", key, Prefs().GetString(key), Prefs().GetInt(key)));
+        }
+        return stored;
     }
 
     /// Makes the service's accounts look like old ones that are not linked to a social id.
@@ -173,9 +196,10 @@ TEST_F(CloudLoginTest, AKeyForgedInTheAccountsSaveStaysOneEscapedLine) {
         DumpJson({{"IntData", {{std::string(LogCapture::Forgery) + std::string(floodBytes, 'k'), "many"}}}}));
 
     LaunchOn("tablet");
-    EXPECT_EQ(LogIn(Ada), LoginEnd::Failed);
-    EXPECT_THAT(Logged.TakeErrors(), Contains(AllOf(StartsWith("IntData: " + std::string(LogCapture::EscapedForgery)),
-                                                    HasSubstr(" more bytes"))));
+    EXPECT_EQ(LogIn(Ada), LoginEnd::LoggedIn);
+    EXPECT_THAT(Logged.Lines("The save's int"),
+                ElementsAre(AllOf(HasSubstr("\"" + std::string(LogCapture::EscapedForgery)), HasSubstr(" more bytes"),
+                                  HasSubstr("counts as absent"))));
     EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
 }
 
@@ -392,7 +416,7 @@ TEST_F(CloudLoginTest, AnUnlinkedFacebookAccountIsAskedForATokenEveryFiveDays) {
     EXPECT_EQ(asked, 2);
 }
 
-/// Holds the first upload that reaches it, stores it only once let go, and lets every later one through.
+/// Holds the first request that reaches it, answers it only once let go, and lets every later one through.
 class LateUpload {
 public:
     explicit LateUpload(LoopbackServer::Handler service) : _service(std::move(service)) {}
@@ -407,7 +431,11 @@ public:
             _held->Landing.wait(lock, [held = _held] { return held->MayLand; });
         }
         ServerAnswer answer = _service(request);
-        _held->HasLanded = true;
+        {
+            const std::scoped_lock lock(_held->Lock);
+            _held->HasLanded = true;
+        }
+        _held->Landing.notify_all();
         return answer;
     }
     bool IsHeld() const { return _held->IsTaken; }
@@ -418,7 +446,11 @@ public:
         }
         _held->Landing.notify_all();
     }
-    bool HasLanded() const { return _held->HasLanded; }
+    /// Waits by the wall clock, as the game has nothing in flight meanwhile: the request came from a game since quit.
+    bool AwaitLanding() const {
+        std::unique_lock lock(_held->Lock);
+        return _held->Landing.wait_for(lock, std::chrono::seconds(30), [held = _held] { return held->HasLanded; });
+    }
 
 private:
     struct Held {
@@ -426,7 +458,7 @@ private:
         std::condition_variable Landing;
         bool MayLand = false;
         std::atomic<bool> IsTaken = false;
-        std::atomic<bool> HasLanded = false;
+        bool HasLanded = false;
     };
 
     LoopbackServer::Handler _service;
@@ -455,7 +487,7 @@ TEST_F(CloudLoginTest, AnOlderUploadThatTheServiceStoresLateNeverWinsOverALaterO
         ASSERT_EQ(StoredGems(), 32) << phone;
         Clock->Advance(1min);
         late->Land();
-        RunUntil([&] { return late->HasLanded(); });
+        ASSERT_TRUE(late->AwaitLanding()) << phone;
         ASSERT_EQ(StoredGems(), 11) << phone;
 
         Heal();
@@ -561,16 +593,23 @@ TEST_F(CloudLoginTest, AnAbandonedLoginsLateStepsLeaveTheMirrorAlone) {
     }
 }
 
-// The service holds the time request open. The login waits for it no longer than for any other request, and then goes
-// by the stamp alone.
-TEST_F(CloudLoginTest, ALoginWaitsForTheServicesTimeNoLongerThanForAnyOtherRequest) {
+// The service holds the time request open. The time is only evidence, so the login waits for it only a few seconds,
+// and then goes by the stamp alone.
+TEST_F(CloudLoginTest, ALoginWaitsForTheServicesTimeOnlyAFewSeconds) {
+    constexpr auto bound = 5s;
+    constexpr auto margin = 5s;
     SignInWithGems(10);
     SetGems(11);
     // Another device's copy that is no newer than the stamp: only the service's time can tell whether the stamp holds.
     Accounts().Execute("UPDATE accounts SET current_device_id = 'tablet'");
     Server.Handle(TimePath, Server.Silent([this](const ServerRequest& request) { return AskService(request); }));
 
-    ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn);
+    LaunchOn("phone");
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(LogIn(DataBaseProxy::SavedUser()), LoginEnd::LoggedIn);
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_GE(took, bound);
+    EXPECT_LT(took, bound + margin);
     EXPECT_EQ(Server.Requests(TimePath).size(), 1);
     EXPECT_EQ(Gems(), 11);
     EXPECT_EQ(StoredGems(), 11);
@@ -607,20 +646,54 @@ TEST_F(CloudLoginTest, AStampIsNoEvidenceWhenTheServicesTimeCannotBeHad) {
     }
 }
 
-// Another client of the service wrote an upload number that this game cannot hold. The rest of the account's copy
-// is still read, and the rule for copies without numbers lets the phone's unsent play win.
+// Another client of the service wrote an upload number that this game cannot hold, or even one that no double can.
+// The rest of the account's copy is still read, and the rule for copies without numbers lets the phone's unsent play
+// win. Read as a number, each of these would be higher than the mirror's and beat it.
 TEST_F(CloudLoginTest, AnUploadNumberThatIsNoIntCountsAsAbsent) {
     SignInWithGems(10);
     int gems = 10;
-    for (const Json& number : {Json("7"), Json(7.5), Json(3'000'000'000LL)}) {
+    const std::string numbers[] = {"\"7\"", "7.5",    "3000000000",          "-3000000000",
+                                   "1e400", "-1e400", std::string(400, '9'), "-" + std::string(400, '9')};
+    for (const std::string& number : numbers) {
         SetGems(++gems);
         LaunchOn("phone");
-        SetStoredUploadNumber(number);
+        SetStoredNumber(SaveKeys::UploadNumber, number);
+        const int warned = Logged.Count("The save's int \"UploadNumber\"");
+        const std::size_t absent = Logged.Lines("counts as absent").size();
         ASSERT_EQ(LogIn(DataBaseProxy::SavedUser()), LoginEnd::LoggedIn) << number;
         EXPECT_EQ(Gems(), gems) << number;
         EXPECT_EQ(StoredGems(), gems) << number;
+        EXPECT_EQ(Logged.Count("The save's int \"UploadNumber\""), warned + 1) << number;
+        EXPECT_EQ(Logged.Lines("counts as absent").size(), absent + 1) << number;
     }
-    EXPECT_GE(Logged.Count("holds an upload number that is no int"), 3);
+}
+
+// The tablet's newer copy holds gems that no int can hold. The phone takes the copy, with its other values, and the
+// player keeps the most gems the game can hold; a number below the range is none at all.
+TEST_F(CloudLoginTest, AnOwnedValueThatNoIntCanHoldIsReadAsTheLargestIntOrAsAbsent) {
+    const std::pair<std::string, std::optional<int>> values[] = {
+        {"3000000000", std::numeric_limits<int>::max()},
+        {std::string(400, '9'), std::numeric_limits<int>::max()},
+        {"1e400", std::numeric_limits<int>::max()},
+        {"7.5", 7},
+        {"-3000000000", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"\"many\"", std::nullopt},
+    };
+    SignInWithGems(10);
+    DataBaseProxy::Instance().SetString("Marker", "kept");
+    ASSERT_TRUE(Upload().IsSuccess);
+    for (const auto& [number, gems] : values) {
+        SetStoredNumber(SaveKeys::HardCurrency, number);
+        const std::size_t warned = Logged.Lines("The save's int \"HardCurrency\"").size();
+        Accounts().Execute("UPDATE accounts SET updated_at = ?, current_device_id = 'tablet'",
+                           ToRoundTripText(Backend::LastUpdate() + 1min));
+        ASSERT_EQ(Resume("phone"), LoginEnd::LoggedIn) << number;
+        EXPECT_EQ(Gems(), gems.value_or(-1)) << number;
+        EXPECT_EQ(DataBaseProxy::Instance().GetString("Marker", ""), "kept") << number;
+        EXPECT_EQ(StoredSave().IntData.contains(SaveKeys::HardCurrency), gems.has_value()) << number;
+        EXPECT_EQ(Logged.Lines("The save's int \"HardCurrency\"").size(), warned + 1) << number;
+    }
 }
 
 // The phone's data folder is put back from a backup taken before its last upload. That upload, in the account, wins
@@ -694,6 +767,123 @@ TEST_F(CloudLoginTest, CopiesFromBeforeTheNumbersGoByTheStamp) {
     ASSERT_EQ(resumeWithoutNumbers(), LoginEnd::LoggedIn);
     EXPECT_EQ(Gems(), 13);
     EXPECT_EQ(StoredGems(), 13);
+}
+
+// The player is sent on while the login waits, at any of its waits. Whatever answers then, the login sends nothing
+// more and stores nothing more on the device.
+TEST_F(CloudLoginTest, AnAbandonedLoginSendsAndStoresNothingAfterAnyOfItsWaits) {
+    struct Wait {
+        const char* Name;
+        /// Leaves the account so that the login comes to this wait.
+        std::function<void()> Arrange;
+        /// The path whose next request is held; none for a wait for the player.
+        const char* HeldPath = nullptr;
+        bool IsFirstLogin = false;
+        bool HoldsConfirmation = false;
+        bool HoldsRenewal = false;
+    };
+    const std::function<void()> asItIs = [] {};
+    const Wait waits[] = {
+        {.Name = "get-social-id", .Arrange = asItIs, .HeldPath = SocialIdPath, .IsFirstLogin = true},
+        {.Name = "find-user", .Arrange = asItIs, .HeldPath = LookupPath},
+        {.Name = "the time",
+         .Arrange = [this] { Accounts().Execute("UPDATE accounts SET current_device_id = 'tablet'"); },
+         .HeldPath = TimePath},
+        {.Name = "the comparison upload", .Arrange = asItIs, .HeldPath = UploadPath},
+        {.Name = "relink", .Arrange = [this] { HideSocialIds(); }, .HoldsRenewal = true},
+        {.Name = "the confirm panel", .Arrange = asItIs, .HoldsConfirmation = true},
+        {.Name = "the last upload",
+         .Arrange =
+             [this] {
+                 Accounts().Execute("UPDATE accounts SET updated_at = ?, current_device_id = 'tablet'",
+                                    ToRoundTripText(Backend::LastUpdate() + 1min));
+             },
+         .HeldPath = UploadPath},
+    };
+    for (const Wait& wait : waits) {
+        const std::string device = wait.Name;
+        LaunchOn(device);
+        if (!wait.IsFirstLogin) {
+            SignInWithGems(10);
+            SetGems(11);
+            LaunchOn(device);
+        }
+        wait.Arrange();
+        auto held = std::make_shared<LateUpload>([this](const ServerRequest& request) { return AskService(request); });
+        if (wait.HeldPath) {
+            Server.Handle(wait.HeldPath, [held](const ServerRequest& request) { return (*held)(request); });
+        }
+        std::function<void(bool)> confirmation;
+        std::function<void(bool, std::string)> renewal;
+        const ConfirmLogin confirm = [&](auto answer) {
+            if (wait.HoldsConfirmation) {
+                confirmation = answer;
+            } else {
+                answer(true);
+            }
+        };
+        const RenewToken renew = [&](auto answer) { renewal = answer; };
+        DataBaseProxy::Instance().Login(wait.IsFirstLogin ? Ada : DataBaseProxy::SavedUser(), confirm,
+                                        wait.HoldsRenewal ? renew : nullptr, nullptr, nullptr);
+        RunUntil([&] { return held->IsHeld() || confirmation || renewal; });
+
+        DataBaseProxy::Instance().AbandonLogin();
+        const std::size_t sent = Server.Requests().size();
+        const std::vector<std::string> stored = StoredOnDevice();
+        held->Land();
+        if (confirmation) {
+            confirmation(true);
+        }
+        if (renewal) {
+            renewal(true, Ada.Token);
+        }
+        // Long enough for the login to resume and for what it would send to arrive.
+        Settle();
+        RunFor(1);
+        Settle();
+        EXPECT_EQ(Server.Requests().size(), sent) << wait.Name;
+        EXPECT_EQ(StoredOnDevice(), stored) << wait.Name;
+        Logged.TakeErrors();
+        Heal();
+    }
+}
+
+// While the phone's login waits for the service's time, the tablet buys gems and uploads. The phone's decision, taken
+// on the account as it was before, no longer holds: it reads the account again and takes the tablet's copy.
+TEST_F(CloudLoginTest, ALoginThatWaitedDecidesOnTheAccountAsItStandsAfterTheWait) {
+    SignInWithGems(10);
+    SetGems(11);
+    // Another device's copy that is no newer than the stamp, which only the service's time can weigh.
+    Accounts().Execute("UPDATE accounts SET current_device_id = 'tablet'");
+    Clock->Advance(1min);
+    LaunchOn("phone");
+    auto time = std::make_shared<LateUpload>([this](const ServerRequest& request) { return AskService(request); });
+    Server.Handle(TimePath, [time](const ServerRequest& request) { return (*time)(request); });
+    std::optional<bool> loginEnd;
+    DataBaseProxy::Instance().Login(
+        DataBaseProxy::SavedUser(), [](const auto& answer) { answer(true); }, nullptr, nullptr,
+        [&](bool isSuccess) { loginEnd = isSuccess; });
+    RunUntil([&] { return time->IsHeld(); });
+
+    UserDataInfoWeb tablets = StoredSave();
+    tablets.IntData[SaveKeys::HardCurrency] = 35;
+    std::optional<RequestResult> bought;
+    KestalWebServiceRequest::UpdateUser({.UserId = "facebook-ada", .LoginType = Ada.LoginType, .Token = Ada.Token},
+                                        tablets, "tablet", /*checkSession=*/false,
+                                        [&](const RequestResult& result) { bought = result; });
+    RunUntil([&] { return bought.has_value(); });
+    ASSERT_TRUE(bought->IsSuccess);
+    ASSERT_EQ(StoredGems(), 35);
+
+    time->Land();
+    RunUntil([&] { return loginEnd.has_value(); });
+    Settle();
+    EXPECT_TRUE(*loginEnd);
+    EXPECT_EQ(Gems(), 35);
+    EXPECT_EQ(StoredGems(), 35);
+    LaunchOn("tablet");
+    ASSERT_EQ(LogIn(Ada), LoginEnd::LoggedIn);
+    EXPECT_EQ(Gems(), 35);
 }
 
 } // namespace

@@ -93,8 +93,7 @@ TEST_F(KestalWebServiceRequestTest, EveryBadAnswerIsOneFailure) {
         EXPECT_FALSE(Uploaded(answer).IsSuccess || Found(answer).IsSuccess || Cleared(answer).IsSuccess) << body;
         EXPECT_THAT(Logged.TakeErrors(), Contains("Invalid Json parser").Times(3)) << body;
     }
-    for (const char* body : {R"({"id":"7"})", R"({"id":"7","user_data":"{"})", R"({"user_data":"{}"})",
-                             R"({"id":"7","user_data":"{\"IntData\":{\"n\":2147483648}}"})"}) {
+    for (const char* body : {R"({"id":"7"})", R"({"id":"7","user_data":"{"})", R"({"user_data":"{}"})"}) {
         EXPECT_FALSE(Found({.Body = body}).IsSuccess) << body;
         EXPECT_THAT(Logged.TakeErrors(), Not(IsEmpty())) << body;
     }

@@ -55,6 +55,29 @@ TEST_F(TimeSystemTest, RetriesWithAGrowingPauseAlsoAfterAnUnreadableTime) {
     EXPECT_TRUE(time.IsAvailable());
 }
 
+TEST_F(TimeSystemTest, AnAnswerThatIsNoTimeIsLoggedOnceWithItsReason) {
+    const std::pair<std::string, std::string> answers[] = {
+        {R"({"time": "abc"})", R"(is no date and time: {"time": "abc"})"},
+        {"-1", "is no date and time: -1"},
+        {"1e30", "is no date and time: 1e30"},
+        {"", "is empty"},
+        {"<html><body>Down for maintenance</body></html>", "is no date and time: <html><body>Down"},
+        {std::string(LogCapture::Forgery), "is no date and time: " + std::string(LogCapture::EscapedForgery)},
+    };
+    for (const auto& [answer, reason] : answers) {
+        Server.On(TimePath, {{.Body = answer}});
+        std::optional<TimeResult> result;
+        KestalSaveServiceWeb2::GetTime([&](const TimeResult& given) { result = given; });
+        RunUntil([&] { return result.has_value(); });
+        EXPECT_FALSE(result->IsSuccess) << answer;
+        const std::vector<std::string> logged = Logged.Lines("The service's time cannot be used");
+        ASSERT_FALSE(logged.empty()) << answer;
+        EXPECT_THAT(logged.back(), testing::HasSubstr(reason)) << answer;
+    }
+    EXPECT_EQ(Logged.Lines("The service's time cannot be used").size(), std::size(answers));
+    EXPECT_TRUE(Logged.HasKeptPeerTextsEscaped());
+}
+
 TEST_F(TimeSystemTest, AFetchThatOutlivesItsSceneIsMadeAgainByTheNext) {
     Server.On(TimePath, {Server.Stalled(TimeAnswer.Body)});
     EnterScene(1);

@@ -13,6 +13,7 @@ protected:
         Write("texts/menu.yaml", "Play: {ru: Играть, en: Play}\nQuit: {ru: Выйти, en: Quit}");
         Write("texts/shop.yaml", "Buy: {ru: Купить, en: Buy}");
         Write("configs/Economy.yaml", "type: DesignConfig\nDefaultHardCurrency: 7");
+        Write("configs/Catalogue.yaml", "type: TestCatalogue\nListings:\n  gems:\n    Titles: {RU: Алмазы, EN: Gems}");
         Write("prefabs/card.yaml", R"yaml(
 params: {title: , click: , color: "${theme.gold}", size: "${theme.sizes.body}", content: []}
 required: [title]
@@ -117,6 +118,13 @@ TEST_F(DataFilesTest, NamesTheFileAndTheObjectAtFault) {
         {"configs/Economy.yaml", "DesignConfig", "Design", "Economy.yaml: there is no config type \"Design\""},
         {"texts/menu.yaml", ", en: Quit", "", "menu.yaml:2: Quit: \"en\" is missing"},
         {"texts/shop.yaml", "Buy", "Quit", "shop.yaml:1: Quit: already defined at"},
+        {"texts/menu.yaml", "en: Play", "en: Play 静", "menu.yaml:1: en: the font \"serif\" lacks the character 静"},
+        {"texts/shop.yaml", "Buy: {ru: Купить, en: Buy}", "Buy:\n  ru: Купить\n  en: Buy #1",
+         "shop.yaml:3: en: a # at the start of a line or after a space begins a comment"},
+        {"configs/Catalogue.yaml", "EN: Gems", "EN: Gems 静", "Catalogue.yaml:4: EN: the font \"serif\" lacks"},
+        {"configs/Catalogue.yaml", "{RU: Алмазы, EN: Gems}", "\n      RU: Алмазы\n      EN: Gems #6",
+         "Catalogue.yaml:6: EN: a # at the start of a line or after a space begins a comment"},
+        {menu, "title: In,", "title: In 静,", "Menu.yaml: Outer/card: Label.text: the font lacks the character 静"},
     });
 }
 

@@ -202,7 +202,7 @@ TEST_F(StoriesTest, TextsAreMeasuredInTheLabelsThatShowThem) {
         {ChapterFile, "en: Yes", "en: Certainly", "one.yaml:15: en: does not fit its box"},
         {ChapterFile, "Quiet", "Quiet 静", "one.yaml:18: en: the font lacks the character 静 (U+9759)"},
         {ChapterFile, "Quiet", "Quiet 🙂", "one.yaml:18: en: the font lacks the character 🙂 (U+1F642)"},
-        {ChapterFile, "Quiet", "Quiet \xff", "one.yaml:18: en: the font lacks the byte 0xff, which is no UTF-8"},
+        {ChapterFile, "Quiet", "Quiet \xff", "one.yaml:18: the byte 0xff is no UTF-8; save the file as UTF-8"},
         {ChapterFile, "skip: {", "more: {ru: т, en: t}\n          skip: {",
          "one.yaml:18: leave: there are buttons for only 3 answers"},
     });
@@ -291,17 +291,18 @@ TEST_F(StoriesTest, AStructureFaultPointsAtTheIndentation) {
 }
 
 TEST_F(StoriesTest, RefusesAStrayQuotationMarkWhereItIsWritten) {
-    Edit(ChapterFile, "en: Quiet", "en: He said \"quiet\"");
+    Edit(ChapterFile, "en: Quiet", "en: He said “quiet”");
     Edit(ChapterFile, "ru: Да", "ru: «Да»");
     EXPECT_NO_THROW(Pack());
     ExpectRefused({
-        {ChapterFile, "en: Hello", "en: I read it for the twentieth time.\"",
-         "one.yaml:9: en: the quotation mark \" has no pair"},
-        {ChapterFile, "\"quiet\"", "\"quiet", "one.yaml:18: en: the quotation mark \" has no pair"},
+        {ChapterFile, "en: Hello", "en: I read it for the twentieth time.”",
+         "one.yaml:9: en: the quotation mark ” has no pair"},
+        {ChapterFile, "“quiet”", "“quiet", "one.yaml:18: en: the quotation mark “ has no pair"},
         {ChapterFile, "«Да»", "«Да", "one.yaml:15: ru: the quotation mark « has no pair"},
         {ChapterFile, "ru: Весть", "ru: Весть»", "one.yaml:18: ru: the quotation mark » has no pair"},
         {ChapterFile, "{ru: т, en: t}", "{ru: т, en: “t}", "one.yaml:1: en: the quotation mark “ has no pair"},
         {StoryFile, "en: Ann", "en: Ann”", "story.yaml:4: en: the quotation mark ” has no pair"},
+        {ChapterFile, "en: Hello", "en: ‘Hello", "one.yaml:9: en: the quotation mark ‘ has no pair"},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"bob", "кто там?»", "t"}}),
          "one.yaml:22: ru: the quotation mark « has no pair"},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"bob", "кто там?»", "t"}}),
@@ -312,21 +313,22 @@ TEST_F(StoriesTest, RefusesAStrayQuotationMarkWhereItIsWritten) {
          "one.yaml:23: ru: the quotation mark » has no pair"},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "два,", "t"}}),
          "one.yaml:22: ru: the quotation mark « has no pair"},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "It is 12\" wide.\""}}),
-         "one.yaml:22: en: the quotation mark \" has no pair"},
     });
 
-    // A quotation may run on into the same speaker's next lines, and a " after a digit may be an inch mark.
+    // A quotation may run on into the same speaker's next lines, and straight marks are never paired.
     ExpectPacked({
         {ChapterFile, HallLines, HallSaying({{"ann", "«Тук-тук,", "t"}, {"ann", "кто там?»", "t"}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "два,", "t"}, {"ann", "три»", "t"}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Раз,", "t"}, {"ann", "«два»", "t"}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "т", "“One,"}, {"ann", "т", "“two,"}, {"ann", "т", "“three.”"}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"One,"}, {"ann", "т", "\"two.\""}})},
         {ChapterFile, HallLines, HallSaying({{"ann", "«Он сказал: „Жди", "t"}, {"ann", "меня“. Вот и всё»", "t"}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "The board is 12\" wide."}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"It’s 12\" wide,\" she said."}})},
-        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"Room 101\""}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"I thought—\" she began."}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "\"But you said –\" \"I know.\""}})},
+        {ChapterFile, HallLines,
+         HallSaying({{"ann", "т", "He said (\"yes\")."}, {"ann", "т", "A list [\"one\", \"two\"]."}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "—\"Да\", — сказал он.", "t"}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "I read it again.\""}})},
+        {ChapterFile, HallLines, HallSaying({{"ann", "т", "It is 12\" wide; he is 5''11\"."}})},
     });
 }
 
@@ -347,7 +349,7 @@ TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
     });
 
     const std::string unclosed = R"(the " opened on this line is not closed)";
-    const std::string notIndented = "; if the text goes on, indent its next lines more than this one";
+    const std::string notIndented = "; if the text goes on, indent its next lines more than its key";
     const std::string noColon = "a key without its colon";
     const std::string colon = "a colon followed by a space in a text without quotation marks";
     ExpectRefused({
@@ -364,7 +366,7 @@ TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
          "one.yaml:13: " + unclosed + notIndented},
         {ChapterFile, "        who: ann", "        who ann", "one.yaml:11: " + noColon},
         {ChapterFile, "en: Well?", "en Well?", "one.yaml:13: " + noColon},
-        {ChapterFile, "ru: Всё", "ru Всё", "one.yaml:19: " + noColon},
+        {ChapterFile, "ru: Всё", "ru Всё", "one.yaml:19: ru Всё: " + noColon},
         {StoryFile, "chapters: [one", "chapters [one", "story.yaml:13: " + noColon},
         {ChapterFile, "en: Well?", "en: Well: what?", "one.yaml:13: " + colon},
         {ChapterFile, "en: Yes,", "en: Yes: sir,", "one.yaml:15: " + colon},
@@ -375,6 +377,75 @@ TEST_F(StoriesTest, AWritingSlipIsToldAtTheLineWhereItBegins) {
          "one.yaml:23: a ' inside the text in quotation marks ends it early; write it as ''"},
         {ChapterFile, "        who: ann", "\twho: ann", "one.yaml:11: a tab in the indentation; indent with spaces"},
         {ChapterFile, "        en: Well?", "    \t    en: Well?", "one.yaml:13: a tab in the indentation"},
+    });
+}
+
+TEST_F(StoriesTest, WhatYamlReadsAsTheWriterMeantItPacks) {
+    ExpectPacked({
+        {StoryFile, "id: Second", "---\nid: Second"},
+        {StoryFile, "id: Second", "%YAML 1.2\n---\nid: Second"},
+        {ChapterFile, "en: Well?", "en:\n          \"Well,\n          well?\""},
+        {ChapterFile, "en: Well?", "en: Well,\n          well?"},
+        {ChapterFile, "en: Well?", "en: He said\n          \"no, and\n          left"},
+        {ChapterFile, "en: Well?", "en: Well?\n          # a note"},
+        {ChapterFile, "ru: Привет, en: Hello", "ru: Привет,\n        en: \"Hello\n        there\""},
+        {ChapterFile, "ru: Привет, en: Hello", "ru: Привет, en: \"Hello\n        there\""},
+    });
+}
+
+TEST_F(StoriesTest, AShownTextIsNeverCutShortInSilence) {
+    const std::string comment = "a # at the start of a line or after a space begins a comment, which cuts this text "
+                                "short; put the text in quotation marks, and a comment on a line of its own";
+    const auto begins = [](const std::string& start) {
+        return "a text beginning with \"" + start + "\" must be in quotation marks";
+    };
+    ExpectRefused({
+        {ChapterFile, "en: Well?", "en: Room #12 was empty.", "one.yaml:13: en: " + comment},
+        {ChapterFile, "en: Well?", "en: Room\n          #12 was empty.", "one.yaml:13: en: " + comment},
+        {ChapterFile, "en: Well?", "en: #12 was empty.", "one.yaml:13: en: " + comment},
+        {ChapterFile, "en: Well?", "en: Room\n          #12 was empty,\n          and so was #13.",
+         "one.yaml:13: " + comment},
+        {ChapterFile, "ru: Ну?", "ru: - Ты куда? - спросила она.", "one.yaml:12: " + begins("- ")},
+        {ChapterFile, "ru: Ну?", "ru: [Шёпотом] Ну?", "one.yaml:12: " + begins("[")},
+        {ChapterFile, "ru: Ну?", "ru: *вздох* Ну?", "one.yaml:12: " + begins("*")},
+        {ChapterFile, "en: Well?", "en: @kai well?", "one.yaml:13: " + begins("@")},
+        {ChapterFile, "en: Well?", "en: `Well`?", "one.yaml:13: " + begins("`")},
+        {ChapterFile, "en: Well?", "en: %50 off?", "one.yaml:13: " + begins("%")},
+        {ChapterFile, "en: Well?", "en: ? Well", "one.yaml:13: " + begins("? ")},
+        {ChapterFile, "ru: Привет", "ru: - Привет", "one.yaml:9: " + begins("- ")},
+        {ChapterFile, "ru: Привет", "ru: [Шёпотом] Привет", "one.yaml:9: " + begins("[")},
+        {ChapterFile, "en: Hello", "en: @kai hello", "one.yaml:9: " + begins("@")},
+        {ChapterFile, "en: Well?", "en: !Stop it", "one.yaml:13: en: " + begins("!") + ", or its first word"},
+        {ChapterFile, "en: Well?", "en: &Co did it", "one.yaml:13: en: " + begins("&") + ", or its first word"},
+        {StoryFile, "en: Tale", "en: &Co tales", "story.yaml:2: en: " + begins("&")},
+    });
+}
+
+TEST_F(StoriesTest, AParserFaultIsToldByItsCause) {
+    const std::string noSpace = "a colon without the space after it";
+    ExpectRefused({
+        {ChapterFile, "en: Well?", "en: I don\x92t", "one.yaml:13: the byte 0x92 is no UTF-8"},
+        {StoryFile, "en: Tale", "en: Cit\xe9", "story.yaml:2: the byte 0xe9 is no UTF-8"},
+        {ChapterFile, "        en: Well?", "        en:\"Well?\"", "one.yaml:13: " + noSpace},
+        {ChapterFile, "        who: ann", "        who:ann", "one.yaml:11: " + noSpace},
+        {ChapterFile, "who: bob", "who:bob", "one.yaml:9: who:bob: " + noSpace},
+        {ChapterFile, "points: {bob: -1}}", "points: {bob: -1}",
+         "one.yaml:15: the { opened on this line is not closed; close it with }"},
+        {ChapterFile, "effects: [gray]", "effects: [gray", "one.yaml:18: the [ opened on this line is not closed"},
+        {StoryFile, "[one, two]", "[one, two", "story.yaml:13: the [ opened on this line is not closed"},
+        {ChapterFile, "chapter: two}]", "chapter: two}", "one.yaml:7: the [ opened on this line is not closed"},
+        {ChapterFile, "ru: Да,", "ru: Да, конечно,",
+         "one.yaml:15: конечно: a comma in a text without quotation marks ends the text there"},
+    });
+}
+
+TEST_F(StoriesTest, EveryTextThatTheGameShowsIsLookedUpInTheFonts) {
+    const std::string lacks = "the font \"serif\" lacks the character ";
+    ExpectRefused({
+        {StoryFile, "en: Tale", "en: Tale 🙂", "story.yaml:2: en: " + lacks + "🙂 (U+1F642)"},
+        {ChapterFile, "description: *text", "description: {ru: т, en: 静}", "one.yaml:2: en: " + lacks + "静"},
+        {ChapterFile, "{header: *text", "{header: {ru: 静, en: t}", "one.yaml:3: ru: " + lacks + "静"},
+        {ChapterFile, "en: News", "en: News 静", "one.yaml:18: en: " + lacks + "静"},
     });
 }
 

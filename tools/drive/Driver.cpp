@@ -51,6 +51,12 @@ void Driver::Launch() {
     Step();
 }
 
+void Driver::LaunchNotice(LaunchNoticeTexts notice) {
+    Quit();
+    _game.emplace(EngineOptions{Program, Phone, Clock, Seed}, std::move(notice));
+    Step();
+}
+
 void Driver::Quit() {
     _game.reset();
 }

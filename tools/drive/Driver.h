@@ -28,6 +28,8 @@ public:
 
     /// Quits the game if it is running, starts it, and runs the frame that loads the start-up scene.
     void Launch();
+    /// The same, for the run that only tells why the game cannot start.
+    void LaunchNotice(LaunchNoticeTexts notice);
     void Quit();
 
     /// Runs frames as fast as it can, but at real pace while a request or a task is in flight.

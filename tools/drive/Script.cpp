@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "app/LaunchNotice.h"
 #include "drive/Commands.h"
 #include "engine/data/RecordJson.h"
 
@@ -28,7 +29,7 @@ Script::Script(Driver& driver)
       })) {}
 
 void Script::Run(std::istream& commands, std::ostream& answers) {
-    _driver.Launch();
+    const std::exception_ptr launchFailure = Launch();
     int number = 0;
     for (std::string line; std::getline(commands, line);) {
         ++number;
@@ -45,6 +46,23 @@ void Script::Run(std::istream& commands, std::ostream& answers) {
     }
     _driver.Quit();
     ThrowOnUnexpectedError();
+    if (launchFailure) {
+        std::rethrow_exception(launchFailure);
+    }
+}
+
+// As the game's window does, the driver shows the player why the game cannot start, and fails once the script ends.
+std::exception_ptr Script::Launch() {
+    try {
+        _driver.Launch();
+        return nullptr;
+    } catch (const std::exception& failure) {
+        if (!IsForThePlayer(failure)) {
+            throw;
+        }
+        _driver.LaunchNotice(LaunchNoticeFor(failure, _driver.Program, _driver.Phone->Language));
+        return std::current_exception();
+    }
 }
 
 std::string Script::Execute(const std::string& line) {

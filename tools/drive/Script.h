@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Log.h"
 
+#include <exception>
 #include <iosfwd>
 #include <mutex>
 #include <string>
@@ -18,11 +19,13 @@ public:
 
     explicit Script(Driver& driver);
 
-    /// Launches the game, then runs and answers each command as it arrives. A command that fails, or an error in the
-    /// log that was not announced, prints a dump and throws with the line.
+    /// Launches the game, or the notice of why it cannot start, then runs and answers each command as it arrives. A
+    /// command that fails, or an error in the log that was not announced, prints a dump and throws with the line.
     void Run(std::istream& commands, std::ostream& answers);
 
 private:
+    /// The failure that the notice tells of, if the game could not start.
+    std::exception_ptr Launch();
     std::string Execute(const std::string& line);
     void ThrowOnUnexpectedError();
 

@@ -3,6 +3,7 @@
 #include "cloud/backend/KestalSaveServiceWeb2.h"
 #include "cloud/client/Awaited.h"
 #include "cloud/client/KestalWebServiceRequest.h"
+#include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/host/Device.h"
 
@@ -53,6 +54,27 @@ bool IsStampEvidence(DateTime stamp, const RequestResult& account, const TimeRes
     return apart <= NewerMargin;
 }
 
+/// The newer-copy rule, for an account's copy and a mirror that both hold values. None when only the service's present
+/// time can tell.
+std::optional<bool> IsNewerThanMirror(const RequestResult& account, const UserDataInfoWeb& mirror,
+                                      const std::optional<TimeResult>& present) {
+    if (const std::optional<bool> isLater = IsLaterUploadThan(account, mirror)) {
+        return *isLater;
+    }
+    // This device's own upload is past the stamp when its answer was lost, yet holds nothing that the mirror lacks.
+    if (IsThisDevicesUpload(account) && Backend::IsUploadUnconfirmed()) {
+        return false;
+    }
+    const DateTime stamp = Backend::LastUpdate();
+    if (account.LastUpdate - NewerMargin > stamp) {
+        return true;
+    }
+    if (!present) {
+        return std::nullopt;
+    }
+    return !IsStampEvidence(stamp, account, *present);
+}
+
 Task<TimeResult> ServicesPresentTime() {
     return Awaited<TimeResult>(&Backend::GetTime);
 }
@@ -88,17 +110,17 @@ CloudLogin::Outcome CloudLogin::FirstLogin() {
         co_return {};
     }
     _user->UserId = identity.SocialId;
-    RequestResult account = co_await Client::GetByIdAsync(*_user);
+    RequestResult account = co_await LookUp();
     // A player who signed in here before and plays on from the mirror signs in to the same account again.
     if (account.IsSuccess && !account.IsMissingUser && IsMirrorOf(_user->UserId)) {
-        co_return co_await WeighMirrorAgainst(account);
+        co_return co_await WeighMirrorAgainst(std::move(account));
     }
     co_return co_await Conclude(std::move(account));
 }
 
 CloudLogin::Outcome CloudLogin::LoginAgain() {
-    const RequestResult userReq = co_await Client::GetByIdAsync(*_user);
-    if (!userReq.IsSuccess || _backend->_isAbandoned) {
+    RequestResult userReq = co_await LookUp();
+    if (!userReq.IsSuccess) {
         co_return {};
     }
     if (userReq.IsMissingUser) {
@@ -109,23 +131,27 @@ CloudLogin::Outcome CloudLogin::LoginAgain() {
     if (IsRelinkDue(userReq)) {
         co_await Relink();
     }
-    co_return co_await WeighMirrorAgainst(userReq);
+    co_return co_await WeighMirrorAgainst(std::move(userReq));
 }
 
+// What the login writes is decided on the account as it stands just before the write: after the confirmation, the
+// renewal or the time request, the account is read again and weighed again, as another device may have written since.
 CloudLogin::Outcome CloudLogin::WeighMirrorAgainst(RequestResult account) {
-    if (_backend->_isAbandoned) {
+    if (!co_await IsConfirmed()) {
         co_return {};
     }
-    if (co_await PreferMirrorTo(account)) {
-        _backend->NumberUpload();
-        co_return co_await Conclude(
-            co_await Client::UpdateUserAsync(*_user, _backend->_webData, Device().UniqueId(), /*checkSession=*/false));
+    std::optional<TimeResult> present;
+    while (true) {
+        std::optional<RequestResult> current = co_await Current(std::move(account));
+        if (!current) {
+            co_return {};
+        }
+        account = *current;
+        if (const std::optional<bool> keepsMirror = KeepsMirror(account, present)) {
+            co_return co_await (*keepsMirror ? UploadMirror() : EnterAccount(std::move(account)));
+        }
+        present = co_await ServicesPresentTime();
     }
-    RequestResult webRez = co_await Client::GetByIdAsync(*_user);
-    if (webRez.IsMissingUser) {
-        co_return {};
-    }
-    co_return co_await Conclude(std::move(webRez));
 }
 
 bool CloudLogin::IsRelinkDue(const RequestResult& account) const {
@@ -148,28 +174,27 @@ Routine CloudLogin::Relink() {
     }
 }
 
-Task<bool> CloudLogin::PreferMirrorTo(RequestResult account) {
+std::optional<bool> CloudLogin::KeepsMirror(const RequestResult& account, const std::optional<TimeResult>& present) {
     _backend->LoadPrefs();
-    if (HasValues(account.UserDataInfoWeb) && HasValues(_backend->_webData) &&
-        co_await IsNewerThanMirror(account, *_backend->_webData)) {
-        _backend->_webData.reset();
+    if (HasValues(account.UserDataInfoWeb) && HasValues(_backend->_webData)) {
+        const std::optional<bool> isNewer = IsNewerThanMirror(account, *_backend->_webData, present);
+        if (!isNewer) {
+            return std::nullopt;
+        }
+        if (*isNewer) {
+            _backend->_webData.reset();
+        }
     }
-    co_return HasValues(_backend->_webData);
+    return HasValues(_backend->_webData);
 }
 
-Task<bool> CloudLogin::IsNewerThanMirror(RequestResult account, UserDataInfoWeb mirror) {
-    if (const std::optional<bool> isLater = IsLaterUploadThan(account, mirror)) {
-        co_return *isLater;
-    }
-    // This device's own upload is past the stamp when its answer was lost, yet holds nothing that the mirror lacks.
-    if (IsThisDevicesUpload(account) && Backend::IsUploadUnconfirmed()) {
-        co_return false;
-    }
-    const DateTime stamp = Backend::LastUpdate();
-    if (account.LastUpdate - NewerMargin > stamp) {
-        co_return true;
-    }
-    co_return !IsStampEvidence(stamp, account, co_await ServicesPresentTime());
+// Its answer tells the account as this upload left it, which the login's last upload then writes again at once.
+CloudLogin::Outcome CloudLogin::UploadMirror() {
+    _backend->NumberUpload();
+    RequestResult uploaded =
+        co_await Client::UpdateUserAsync(*_user, _backend->_webData, Device().UniqueId(), /*checkSession=*/false);
+    _accountReadInFrame = Time().Frame();
+    co_return co_await Conclude(std::move(uploaded));
 }
 
 CloudLogin::Outcome CloudLogin::Conclude(RequestResult account) {
@@ -195,24 +220,59 @@ CloudLogin::Outcome CloudLogin::CreateAccount() {
 }
 
 CloudLogin::Outcome CloudLogin::EnterAccount(RequestResult account) {
-    if (_confirm && !co_await Awaited<bool>(_confirm)) {
+    if (!co_await IsConfirmed()) {
         co_return {};
     }
-    if (account.UserDataInfoWeb) {
-        _backend->_webData = std::move(account.UserDataInfoWeb);
-        _user->UserId = account.ID;
+    std::optional<RequestResult> current = co_await Current(std::move(account));
+    if (!current) {
+        co_return {};
+    }
+    if (current->UserDataInfoWeb) {
+        _backend->_webData = std::move(current->UserDataInfoWeb);
+        _user->UserId = current->ID;
     }
     SetUserId(_user->UserId);
 
     // An interrupted first login leaves the account empty, and the local progress has yet to move into it.
     const bool isNew = !HasValues(_backend->_webData);
     if (!isNew) {
-        _backend->SaveToPrefs(account.LastUpdate);
+        _backend->SaveToPrefs(current->LastUpdate);
     }
     if (!(co_await _backend->SendUpdateAsync(/*checkSession=*/false)).IsSuccess) {
         co_return {};
     }
     co_return {.ID = isNew ? _user->UserId : "", .Success = true, .IsNewUser = isNew};
+}
+
+Task<bool> CloudLogin::IsConfirmed() {
+    if (!_confirm) {
+        co_return true;
+    }
+    if (!_isConfirmed) {
+        _isConfirmed = co_await Awaited<bool>(_confirm);
+    }
+    co_return _isConfirmed;
+}
+
+Task<RequestResult> CloudLogin::LookUp() {
+    RequestResult account = co_await Client::GetByIdAsync(*_user);
+    _accountReadInFrame = Time().Frame();
+    co_return account;
+}
+
+bool CloudLogin::HasWaitedSinceLookUp() const {
+    return Time().Frame() != _accountReadInFrame;
+}
+
+Task<std::optional<RequestResult>> CloudLogin::Current(RequestResult account) {
+    if (!HasWaitedSinceLookUp()) {
+        co_return account;
+    }
+    RequestResult fresh = co_await LookUp();
+    if (!fresh.IsSuccess || fresh.IsMissingUser) {
+        co_return std::nullopt;
+    }
+    co_return fresh;
 }
 
 void CloudLogin::SetUserId(const std::string& id) {

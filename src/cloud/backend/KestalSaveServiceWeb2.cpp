@@ -5,6 +5,8 @@
 #include "cloud/client/KestalWebServiceRequest.h"
 #include "cloud/client/ServiceCall.h"
 #include "engine/core/DateTimeText.h"
+#include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/host/Device.h"
 #include "engine/io/Preferences.h"
 #include "panels/errors/CanvasErrorServer.h"
@@ -37,6 +39,10 @@ bool ChangesMoreThanBonuses(const UserDataInfoWeb& update) {
         return entry.first == SaveKeys::BonusHardCurrency || entry.first == SaveKeys::BonusSecondCurrency;
     };
     return !update.BoolData.empty() || !update.StringData.empty() || !std::ranges::all_of(update.IntData, isBonus);
+}
+
+std::string DescribeUnusableTime(const std::string& answer) {
+    return answer.empty() ? "is empty" : fmt::format("is no date and time: {}", PeerText(answer));
 }
 
 } // namespace
@@ -100,15 +106,19 @@ void KestalSaveServiceWeb2::CheckIfUserExists(const UserData& data, std::functio
 void KestalSaveServiceWeb2::Login(std::shared_ptr<UserData> userMetaData, ConfirmLogin confirm,
                                   RenewToken needUpdateToken, std::function<void(const CallbackLoginData&)> onFinish) {
     _user = std::move(userMetaData);
-    StartDetached(
+    _login = StartDetached(
         CloudLogin::Run({shared_from_this(), std::move(confirm), std::move(needUpdateToken)}, std::move(onFinish)));
 }
 
+// Stopped, the login never resumes past the wait it is in, whichever that is: it sends and stores nothing more, and
+// reports nothing. Answers to what it sent before land in a wait that is gone, and an upload's is dropped on arrival.
+void KestalSaveServiceWeb2::Abandon() {
+    _isAbandoned = true;
+    _login.Stop();
+    ReleaseMirror();
+}
+
 void KestalSaveServiceWeb2::SendUpdate(bool checkSession, SaveCallback callBack) {
-    if (_isAbandoned) {
-        CallIfSet(callBack, ISaveResult());
-        return;
-    }
     NumberUpload();
     KestalWebServiceRequest::UpdateUser(*_user, _webData, Device().UniqueId(), checkSession && !_isLogging,
                                         [self = shared_from_this(), callBack = std::move(callBack)](
@@ -211,9 +221,6 @@ void KestalSaveServiceWeb2::ForgetUnclearedUpdate() {
 // A device copy holds what the player had before the login began, which must not overwrite what the login puts in
 // the mirror, nor take that copy's stamp.
 void KestalSaveServiceWeb2::SaveToPrefs() {
-    if (_isAbandoned) {
-        return;
-    }
     if (_webData && !(_isKeptOnDevice && IsMirrorOwnedElsewhere())) {
         Prefs().SetString(SaveId, ToJsonText(*_webData));
         _hasWrittenMirror = true;
@@ -234,9 +241,6 @@ bool KestalSaveServiceWeb2::IsMirrorOwnedElsewhere() const {
 }
 
 void KestalSaveServiceWeb2::SaveToPrefs(DateTime asNewAs) {
-    if (_isAbandoned) {
-        return;
-    }
     Prefs().SetString(SaveKeys::CloudStamp, ToGeneralText(asNewAs));
     SaveToPrefs();
 }
@@ -253,9 +257,13 @@ std::optional<UserDataInfoWeb> KestalSaveServiceWeb2::GetPrefsSaves() {
     return ReadStoredRecord<std::optional<UserDataInfoWeb>>(SaveId, Prefs().GetString(SaveId));
 }
 
+// A failed request is logged by the client.
 void KestalSaveServiceWeb2::GetTime(std::function<void(const TimeResult&)> callBack) {
     KestalWebServiceRequest::GetTime([callBack = std::move(callBack)](bool isSuccess, const std::string& text) {
         const std::optional<DateTime> time = isSuccess ? ParseDateTime(Unquoted(text)) : std::nullopt;
+        if (isSuccess && !time) {
+            Log::Warning("The service's time cannot be used, as its answer {}", DescribeUnusableTime(text));
+        }
         CallIfSet(callBack, time ? TimeResult{true, *time} : TimeResult());
     });
 }

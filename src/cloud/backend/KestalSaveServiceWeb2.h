@@ -48,7 +48,7 @@ public:
     void Login(std::shared_ptr<UserData> userMetaData, ConfirmLogin confirm, RenewToken needUpdateToken,
                std::function<void(const CallbackLoginData&)> onFinish) override;
     bool HasSave() const override { return _webData.has_value(); }
-    void Abandon() override { _isAbandoned = true; }
+    void Abandon() override;
     bool HasWrittenMirror() const override { return _hasWrittenMirror; }
 
     /// Uploads, and takes in the developer update that the answer may carry. Without `checkSession` this device takes
@@ -111,6 +111,7 @@ private:
     bool _isKeptOnDevice = false;
     bool _isAbandoned = false;
     bool _hasWrittenMirror = false;
+    RoutineHandle _login;
     static inline RunWide<std::weak_ptr<const KestalSaveServiceWeb2>> _mirrorOwner;
 };
 

@@ -3,14 +3,9 @@
 #include "cloud/client/ServiceCall.h"
 #include "cloud/client/WireRecords.h"
 #include "engine/core/DateTimeText.h"
-#include "engine/core/PeerText.h"
-
-#include <limits>
 
 namespace dusk {
 namespace {
-
-constexpr const char* IntDataMember = "IntData";
 
 struct Account : ResponseDataGetById {
     DateTime UpdatedAt;
@@ -40,42 +35,6 @@ std::optional<UserDataInfoWeb> DeveloperUpdateOf(const Account& account) {
         return std::nullopt;
     }
     return CheckValidJson<UserDataInfoWeb>(account.developer_update, nullptr).Value;
-}
-
-bool FitsAnInt(const Json& number) {
-    using Limits = std::numeric_limits<int>;
-    if (number.is_number_unsigned()) {
-        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
-    }
-    return number.is_number_integer() && number.get<std::int64_t>() >= Limits::min() &&
-           number.get<std::int64_t>() <= Limits::max();
-}
-
-/// Another client of the service may have written an upload number that this game cannot hold. Like an unreadable
-/// developer update it is passed over: it counts as absent, so the newer-copy rule weighs the copy as one from before
-/// the numbers, and the rest of the save is read as usual.
-std::optional<std::string> WithReadableUploadNumber(const std::optional<std::string>& userData) {
-    if (!userData || userData->find(SaveKeys::UploadNumber) == std::string::npos) {
-        return userData;
-    }
-    try {
-        Json save = ParseJson(*userData);
-        if (!save.is_object() || !save.contains(IntDataMember) || !save[IntDataMember].is_object()) {
-            return userData;
-        }
-        Json& ints = save[IntDataMember];
-        const auto number = ints.find(SaveKeys::UploadNumber);
-        if (number == ints.end() || FitsAnInt(*number)) {
-            return userData;
-        }
-        Log::Warning("The account's save holds an upload number that is no int, {}; it counts as absent",
-                     PeerText(number->dump()));
-        ints.erase(number);
-        return DumpJson(save);
-    } catch (const DataError&) {
-        // The check that reads the save says why.
-        return userData;
-    }
 }
 
 RequestResult Success(std::string id = {}) {
@@ -121,7 +80,7 @@ void ReadLookupAnswer(const ServiceCall& call, const ResultCallback& callback) {
     if (!account) {
         return;
     }
-    auto [valid, save] = CheckValidJson<UserDataInfoWeb>(WithReadableUploadNumber(account->user_data), callback);
+    auto [valid, save] = CheckValidJson<UserDataInfoWeb>(account->user_data, callback);
     if (!valid) {
         return;
     }

@@ -157,9 +157,9 @@ Task<RequestResult> KestalWebServiceRequest::ClearDevUpdateAsync(UserData userDa
     return Awaited<RequestResult>(std::bind_front(ClearDevUpdate, std::move(userData), std::move(deviceId)));
 }
 
-// Bounded as the other requests are: a login waits on it, and the server clock asks again after a failure.
+// Bounded, as a login waits on it, and the server clock asks again after a failure.
 void KestalWebServiceRequest::GetTime(std::function<void(bool, const std::string&)> callback) {
-    Send({NamingTypeAgain({.Url = BaseUrl() + TimeUrl, .TimeoutSeconds = _timeOut})},
+    Send({NamingTypeAgain({.Url = BaseUrl() + TimeUrl, .TimeoutSeconds = TimeTimeoutSeconds})},
          [callback = std::move(callback)](const ServiceCall& call) {
              const bool isSuccess = call.Response.Status == ServiceStatus::Ok;
              if (!isSuccess) {

@@ -62,7 +62,7 @@ public:
     static void ClearDevUpdate(const UserData& userData, const std::string& deviceId, ResultCallback callback);
     static Task<RequestResult> ClearDevUpdateAsync(UserData userData, std::string deviceId);
 
-    /// Gives the answer's text as it came, quotes included.
+    /// Gives the answer's text as it came, quotes included. It is bounded by `TimeTimeoutSeconds`.
     static void GetTime(std::function<void(bool isSuccess, const std::string& text)> callback);
 
     /// These two only log the answer.
@@ -73,6 +73,11 @@ public:
     static HttpRequest CreateApiRequest(std::string url, HttpMethod method, std::string body);
     /// The fields of a web form that carries the secret.
     static std::map<std::string, std::string> GetForm(const UserData& data);
+
+    /// The service's time is only evidence for a login, which goes on without it, and it is one short answer: a
+    /// service that has not given it within this much has failed to, and holding the start-up screen longer tells the
+    /// player nothing. A slow mobile network still has room for a new connection's handshake and a round trip.
+    static constexpr int TimeTimeoutSeconds = 5;
 
 private:
     static constexpr int _timeOut = 20;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/RecordJson.h"
 #include "playerdata/SaveKeys.h"
 
 #include <boost/describe/class.hpp>
@@ -30,5 +31,15 @@ struct UserDataInfoWeb {
     }
 };
 BOOST_DESCRIBE_STRUCT(UserDataInfoWeb, (), (_id, StringData, IntData, BoolData))
+
+/// As any record, except that a value of `IntData` that an int cannot hold, which another client of the service may
+/// have written, never makes the save unreadable. Each is logged with its key, once a run, and read by itself: the
+/// upload number, and any value that is no number or is below the range, as absent; a value above the range as the
+/// largest int, so that nothing the player owns is lowered; a fraction as its whole part.
+template <>
+struct JsonCodec<UserDataInfoWeb> {
+    static void Read(const Json& json, UserDataInfoWeb& save, const ReadContext& context);
+    static Json Write(const UserDataInfoWeb& save);
+};
 
 } // namespace dusk

@@ -4,11 +4,21 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 namespace dusk {
 namespace {
 
 /// Far beyond any record or scene, and far below what copying a value needs of the stack.
 constexpr std::size_t MaxNesting = 200;
+
+/// A number that no double can hold.
+class NumberOutOfRange final : public DataError {
+public:
+    NumberOutOfRange() : DataError("the JSON holds a number that is out of range") {}
+};
 
 /// Collects a container's values on a stack and moves them in when it closes. The library's own builder lets an
 /// ordered object grow, and each time one does, everything in it is copied.
@@ -53,9 +63,10 @@ public:
 
     /// The parser's own message quotes the text, which may hold a credential.
     bool parse_error(std::size_t byte, const std::string&, const Json::exception& failure) override {
-        throw DataError(dynamic_cast<const Json::out_of_range*>(&failure)
-                            ? "the JSON holds a number that is out of range"
-                            : fmt::format("not valid JSON at byte {}", byte));
+        if (dynamic_cast<const Json::out_of_range*>(&failure)) {
+            throw NumberOutOfRange();
+        }
+        throw DataError(fmt::format("not valid JSON at byte {}", byte));
     }
 
 private:
@@ -84,12 +95,56 @@ private:
     std::vector<std::ptrdiff_t> _starts;
 };
 
-} // namespace
-
-Json ParseJson(std::string_view text) {
+Json Parse(std::string_view text) {
     JsonBuilder builder;
     Json::sax_parse(text, &builder);
     return builder.TakeResult();
+}
+
+bool StartsNumber(char letter) {
+    return letter == '-' || (letter >= '0' && letter <= '9');
+}
+
+bool IsInNumber(char letter) {
+    return StartsNumber(letter) || letter == '+' || letter == '.' || letter == 'e' || letter == 'E';
+}
+
+/// The text with every number that no double can hold, such as 1e400 or one of 400 digits, written as the largest
+/// double of its sign. Strings are passed over whole.
+std::string WithNumbersInRange(std::string_view text) {
+    std::string repaired;
+    repaired.reserve(text.size());
+    std::size_t place = 0;
+    while (place < text.size()) {
+        std::size_t end = place + 1;
+        if (text[place] == '"') {
+            while (end < text.size() && text[end] != '"') {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            end = std::min(end + 1, text.size());
+        } else if (StartsNumber(text[place])) {
+            while (end < text.size() && IsInNumber(text[end])) {
+                ++end;
+            }
+        }
+        const std::string token(text.substr(place, end - place));
+        const double value = StartsNumber(token.front()) ? std::strtod(token.c_str(), nullptr) : 0;
+        repaired +=
+            std::isinf(value) ? fmt::format("{}", std::copysign(std::numeric_limits<double>::max(), value)) : token;
+        place = end;
+    }
+    return repaired;
+}
+
+} // namespace
+
+// A number out of range is one value that a reader can judge for itself, and no reason to refuse the whole text.
+Json ParseJson(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const NumberOutOfRange&) {
+        return Parse(WithNumbersInRange(text));
+    }
 }
 
 } // namespace dusk

@@ -46,7 +46,8 @@ Json ToJson(const T& value) {
     return JsonCodec<T>::Write(value);
 }
 
-/// Throws `DataError` for text that is not JSON.
+/// Throws `DataError` for text that is not JSON. A number beyond a double's range reads as the largest double of its
+/// sign.
 Json ParseJson(std::string_view text);
 /// Without white space; bytes that are not UTF-8 are replaced.
 std::string DumpJson(const Json& json);

@@ -22,7 +22,8 @@ FileDescriptor OpenLockFile(const std::filesystem::path& folder) {
         }
         return {folder / "duskmirror.lock", O_RDWR | O_CREAT, LockFileMode};
     } catch (const std::filesystem::filesystem_error& failure) {
-        throw std::runtime_error(
+        throw DataFolderRefused(
+            folder, TroubleOf(failure.code().value()),
             fmt::format("Cannot write to the data folder {}: {}", folder.native(), failure.code().message()));
     }
 }
@@ -32,7 +33,8 @@ FileDescriptor OpenLockFile(const std::filesystem::path& folder) {
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : _file(OpenLockFile(folder)) {
     // A file system without locks fails in other ways, and is no reason to refuse the only game.
     if (flock(_file.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("Duskmirror is already running on the data folder " + folder.native());
+        throw DataFolderRefused(folder, std::nullopt,
+                                "Duskmirror is already running on the data folder " + folder.native());
     }
 }
 

@@ -35,6 +35,17 @@ FileTrouble TroubleBehind(const std::exception& failure) {
     return FileTrouble::DiskFault;
 }
 
+bool IsEmptyFile(const std::filesystem::path& file) {
+    std::error_code unmeasurable;
+    return std::filesystem::file_size(file, unmeasurable) == 0 && !unmeasurable;
+}
+
+/// A file with nothing to read: no page of its own, and no journal that holds any.
+bool IsEmptyStore(const std::filesystem::path& file) {
+    const std::filesystem::path journal = file.native() + "-wal";
+    return IsEmptyFile(file) && (!std::filesystem::exists(journal) || IsEmptyFile(journal));
+}
+
 } // namespace
 
 SaveUnopenable::SaveUnopenable(std::filesystem::path file, FileTrouble trouble, const std::string& reason)
@@ -87,6 +98,7 @@ bool Preferences::Flush() {
             WriteChanges();
         }
     } catch (const std::exception& failure) {
+        _failingFor = TroubleBehind(failure);
         if (!std::exchange(_isFailing, true)) {
             Log::Error("Cannot save to {}: {}", _file.native(), PeerText(failure.what()));
         }
@@ -110,6 +122,12 @@ Database& Preferences::Store() {
 }
 
 void Preferences::Load() {
+    // Opening the file would write its header, so it is set aside as it was.
+    if (IsEmptyStore(_file)) {
+        SetAside("the file is empty");
+        _wasSetAsideEmpty = true;
+        return;
+    }
     const auto readAll = [this] {
         ReadRows("SELECT key, value FROM preferences ORDER BY key");
         Store().CheckIntegrity();

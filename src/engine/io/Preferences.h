@@ -35,7 +35,8 @@ private:
 /// Main thread only.
 class Preferences {
 public:
-    /// A damaged store is set aside under another name, and what could be read of it is kept.
+    /// A damaged store, or an empty file that holds nothing to read, is set aside under another name, and what could
+    /// be read of it is kept.
     /// Throws `SaveUnopenable`, with one clear line, when the disk is at fault.
     Preferences(std::filesystem::path file, TaskPool& tasks);
     ~Preferences();
@@ -52,12 +53,18 @@ public:
     /// A failure, such as a full disk or a file that has become read-only, is logged and leaves the changes for the
     /// next flush, which opens the file afresh.
     bool Flush();
+    const std::filesystem::path& File() const { return _file; }
     /// The last flush failed, so changes are held in memory only.
     bool IsFailing() const { return _isFailing; }
+    /// What keeps the last flush that failed from writing.
+    FileTrouble FailingFor() const { return _failingFor; }
     /// Where a damaged store was set aside in this run; empty when none was.
     const std::string& SetAsideAs() const { return _setAsideAs; }
     /// How many values were kept of the store that was set aside.
     std::size_t KeptWhenSetAside() const { return _keptWhenSetAside; }
+    /// Whether the store that was set aside was an empty file. That is what a store lost in a crash of the system
+    /// leaves, and also a game killed as it made its very first store.
+    bool WasSetAsideEmpty() const { return _wasSetAsideEmpty; }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -81,7 +88,9 @@ private:
     std::set<std::string> _changed;
     unsigned _commits = 0;
     bool _isFailing = false;
+    FileTrouble _failingFor = FileTrouble::DiskFault;
     std::string _setAsideAs;
+    bool _wasSetAsideEmpty = false;
 };
 
 inline Preferences& Prefs() {

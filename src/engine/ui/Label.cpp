@@ -144,7 +144,7 @@ const ShapedText& Label::Shaped() const {
             if (!_measures.Face) {
                 _measures.Face = _font ? _font : FindAsset<Font>(DefaultFont);
             }
-            Guarded([this] { _measures.Shaped.emplace(ShapedText(*_measures.Face, _text, _italic)); });
+            Guarded([this] { _measures.Shaped.emplace(ShapedText(*_measures.Face, _text, _italic, !_plain)); });
         }
     }
     return *_measures.Shaped;

@@ -16,7 +16,8 @@ BOOST_DESCRIBE_ENUM(TextAlign, Left, Center, Right)
 enum class VerticalAlign { Top, Middle, Bottom };
 BOOST_DESCRIBE_ENUM(VerticalAlign, Top, Middle, Bottom)
 
-/// Rich text (see `ParseRichText`), wrapped to the rectangle's width. What does not fit is drawn all the same.
+/// Rich text (see `ParseRichText`) unless it is plain, wrapped to the rectangle's width. What does not fit is drawn all
+/// the same.
 class Label final : public Graphic {
 public:
     Label() : Graphic(false) {}
@@ -65,13 +66,16 @@ private:
     TextAlign _align = TextAlign::Center;
     VerticalAlign _verticalAlign = VerticalAlign::Middle;
     bool _italic = false;
+    /// Shown as it is, tags and all: for a text that came from outside the game, such as a path.
+    bool _plain = false;
     /// A factor of the usual distance between lines.
     float _lineSpacing = 1;
     Color _shadow{0, 0, 0, 0};
     mutable Measures _measures;
 
     BOOST_DESCRIBE_CLASS(Label, (Graphic), (), (),
-                         (_text, _font, _size, _minSize, _align, _verticalAlign, _italic, _lineSpacing, _shadow))
+                         (_text, _font, _size, _minSize, _align, _verticalAlign, _italic, _plain, _lineSpacing,
+                          _shadow))
 };
 
 } // namespace dusk

@@ -36,8 +36,8 @@ public:
 
     /// False after the login found the account deleted and no mirror of it on this device.
     virtual bool HasSave() const = 0;
-    /// The player has gone on without this login: from now on it writes nothing on the device and sends nothing more,
-    /// and it ends as a failure.
+    /// The player has gone on without this login: from now on it writes nothing on the device, sends nothing more and
+    /// reports nothing.
     virtual void Abandon() = 0;
     /// This login has put a save in the mirror, which the player then goes on from if the login fails.
     virtual bool HasWrittenMirror() const = 0;

@@ -43,6 +43,16 @@ struct Account {
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (id, social_id, social_type, current_device_id, developer_update, updated_at, user_data))
 
+/// As a service that stores the text as it came: a number in it need not fit any type of the game's.
+bool IsJson(const std::string& text) {
+    try {
+        ParseJson(text);
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
 std::optional<Account> FindAccount(Database& store, const std::string& id) {
     Rows rows = store.Query(
         "SELECT social_type, current_device_id, developer_update, updated_at, user_data FROM accounts WHERE id = ?",
@@ -52,7 +62,7 @@ std::optional<Account> FindAccount(Database& store, const std::string& id) {
     }
     Account account{id, id, rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4)};
     // No game could log in to a row that has rotted. To an empty account it can, and uploads its mirror.
-    if (!Json::accept(account.user_data) || !ParseDateTime(account.updated_at)) {
+    if (!IsJson(account.user_data) || !ParseDateTime(account.updated_at)) {
         account.user_data = "{}";
         account.updated_at = ToRoundTripText(DateTime());
     }

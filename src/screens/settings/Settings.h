@@ -79,6 +79,9 @@ private:
 
     Ref<GameObject> _loginRoot;
     Ref<GameObject> _areadyLoginRoot;
+    /// What a sign-in does: for a signed-out player, and for a signed-in one who plays on their own copy.
+    Ref<GameObject> _signInText;
+    Ref<GameObject> _signInAgainText;
     Ref<GameObject> _gmailView;
     Ref<GameObject> _appleView;
     Ref<GameObject> _backBlock;
@@ -99,8 +102,9 @@ private:
                           OnPressSound, OnPressNotification, OnPressLanguage, OnPressPrivacy, OnPressError,
                           OnPressRating, CopyDeviceId, OnPressFacebook, LoginGPlay, LoginApple),
                          (),
-                         (_loginRoot, _areadyLoginRoot, _gmailView, _appleView, _backBlock, _idTextDebug,
-                          _versionTextDebug, _languageText, _dataHandler, _signal, _copyMessage, _messageError))
+                         (_loginRoot, _areadyLoginRoot, _signInText, _signInAgainText, _gmailView, _appleView,
+                          _backBlock, _idTextDebug, _versionTextDebug, _languageText, _dataHandler, _signal,
+                          _copyMessage, _messageError))
 };
 
 } // namespace dusk

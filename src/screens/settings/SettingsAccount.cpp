@@ -27,6 +27,10 @@ void Settings::UpdateViewForLogin() {
     const DataBaseProxy& saves = DataBaseProxy::Instance();
     _loginRoot->SetActive(!saves.IsLogin());
     _areadyLoginRoot->SetActive(saves.IsLogin());
+    // Signing in again to the account of that copy weighs it against the account's, rather than taking the account's.
+    const bool isOnOwnCopy = !saves.DeviceCopyOwner().empty();
+    _signInText->SetActive(!isOnOwnCopy);
+    _signInAgainText->SetActive(isOnOwnCopy);
     _idTextDebug->SetText(saves.IsLogin() ? saves.GetUserID() : "");
     _versionTextDebug->SetText(App().Version);
 }

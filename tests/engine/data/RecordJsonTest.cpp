@@ -1,6 +1,9 @@
 #include "engine/data/RecordJson.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace dusk {
 namespace {
@@ -39,6 +42,17 @@ TEST(RecordJson, RefusesWhatDoesNotFitWithoutQuotingIt) {
                     testing::ThrowsMessage<DataError>(testing::Not(testing::HasSubstr("secret"))))
             << text.substr(0, 40);
     }
+}
+
+TEST(RecordJson, ReadsANumberThatNoDoubleCanHoldAsTheLargestOfItsSign) {
+    const std::string digits(400, '9');
+    const Json json = ParseJson(R"({"up":1e400,"down":-1e400,"text":"1e400 \" 1e400","list":[)" + digits + ",-" +
+                                digits + R"(,2.5,7]})");
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(json["up"].get<double>(), largest);
+    EXPECT_EQ(json["down"].get<double>(), -largest);
+    EXPECT_EQ(json["text"], "1e400 \" 1e400");
+    EXPECT_EQ(json["list"], Json::parse(fmt::format("[{},{},2.5,7]", largest, -largest)));
 }
 
 } // namespace

@@ -45,6 +45,8 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
         {"a 10\u00a0000", "a 10 00", {"a", "10\u00a0000"}},
         {"00000", "000", {"000", "00"}, true},
         {"<color=#FF0000>one two</color>", "one two", {"one two"}},
+        {"/home/reader/saves/preferences.db", "/home/reader/sav", {"/home/reader/", "saves/", "preferences.db"}},
+        {"and / or", "and /", {"and /", "or"}},
         {"", "a", {}},
     };
     for (const auto& [text, room, lines, splitsWord] : cases) {
@@ -62,6 +64,9 @@ TEST_F(TextTest, ShapingKernsUsesTheItalicFaceAndReportsMissingCharacters) {
     EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 1);
     EXPECT_NE(WidthOf("Зеркало", true), WidthOf("Зеркало"));
     EXPECT_EQ(WidthOf("<i>Зеркало</i>"), WidthOf("Зеркало", true));
+    const ShapedText plain(*Serif, "<i>Зеркало</i>", false, /*isRich=*/false);
+    EXPECT_EQ(plain.Glyphs().size(), 14u);
+    EXPECT_TRUE(std::ranges::none_of(plain.Glyphs(), &ShapedText::Glyph::Italic));
     EXPECT_FALSE(Shape("«Ёж» — it’s\n№ 5…").HasMissingGlyphs());
     EXPECT_TRUE(Shape("鏡").HasMissingGlyphs());
     EXPECT_TRUE(Shape("\xff\xfe").HasMissingGlyphs());

@@ -547,5 +547,29 @@ TEST_F(HeldLoginTest, WhatALoginReportsAfterThePlayerWasSentOnChangesNothing) {
     }
 }
 
+// The settings then say what a sign-in does for this player: onto their own copy it sends that copy to the account,
+// while on the local progress it goes on from the account's save.
+TEST_F(LateGoogleSignInTest, AfterASignInThatCannotBeRenewedTheSettingsSayWhatASignInDoes) {
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {"google-clara", "CloseSignInNotRenewed",
+         "\"Sign in again to the same account to send it there, unless another device\""},
+        {"google-someone-else", "CloseSignInNotRenewedLocal",
+         "\"If the account already has a save, the game goes on from that save instead\""},
+    };
+    std::filesystem::remove(AccountFile);
+    Launch();
+    for (const auto& [userId, close, words] : cases) {
+        RelaunchAs(LoginProvider::Google, "expired", userId);
+        UntilScene(SceneName::SelectStory);
+        Scenes().Load(SceneName::MainMenu);
+        UntilScene(SceneName::MainMenu);
+        TapWhenReady(close);
+        TapWhenReady("OpenSettings");
+        Until(words);
+        EXPECT_FALSE(IsShown("SignInText") && IsShown("SignInAgainText")) << userId;
+        Logged.TakeErrors();
+    }
+}
+
 } // namespace
 } // namespace dusk

@@ -10,6 +10,7 @@
 #include "engine/data/AssetLoading.h"
 #include "engine/graphics/Curve.h"
 #include "engine/graphics/Material.h"
+#include "pack/support/YamlNode.h"
 #include "playerdata/DataBaseProxy.h"
 #include "sandbox/store/TestCatalogue.h"
 #include "story/effects/CameraPostProssesBuildIn.h"
@@ -36,6 +37,18 @@ void CheckConfig(const std::string& type, const AssetFile& file) {
     if (!known) {
         throw DataError("there is no config type \"" + type + "\" in tools/pack/resources/ConfigTypes.cpp");
     }
+}
+
+std::vector<const YamlNode*> ShownTextsOf(const std::string& type, const YamlNode& config) {
+    std::vector<const YamlNode*> texts;
+    if (type == TypeName(typeid(TestCatalogue))) {
+        for (const YamlNode& listing : config.Optional("Listings").Entries()) {
+            for (const YamlNode& title : listing.Optional("Titles").Entries()) {
+                texts.push_back(&title);
+            }
+        }
+    }
+    return texts;
 }
 
 } // namespace dusk

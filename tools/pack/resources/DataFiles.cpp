@@ -8,7 +8,9 @@
 #include "pack/objects/PrefabLibrary.h"
 #include "pack/resources/ConfigTypes.h"
 #include "pack/resources/InterfaceTexts.h"
+#include "pack/support/Glyphs.h"
 #include "pack/support/PackFaults.h"
+#include "pack/support/Typefaces.h"
 #include "pack/support/YamlNode.h"
 
 namespace dusk {
@@ -17,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* SceneIndex = "index";
-
-constexpr std::pair<const char*, const char*> Typefaces[] = {
-    {"serif", "PTF55F.ttf"},      {"serif-italic", "PTF56F.ttf"},
-    {"serif-bold", "PTF75F.ttf"}, {"serif-bold-italic", "PTF76F.ttf"},
-    {"sans", "PTS55F.ttf"},       {"sans-italic", "PTS56F.ttf"},
-    {"sans-bold", "PTS75F.ttf"},  {"sans-bold-italic", "PTS76F.ttf"},
-};
 
 class DataFilePacker {
 public:
@@ -41,7 +36,7 @@ public:
         for (const auto& [name, file] : ListSources(_options.Assets / "configs", ".yaml")) {
             Try(file, [&] { PackConfig(name, file); });
         }
-        _faults.Try([&] { _output.AddConfig("Texts", PackInterfaceTexts(_options.Assets / "texts")); });
+        _faults.Try([&] { PackInterfaceTexts(_options.Assets / "texts", _output); });
         for (const auto& [name, file] : ListSources(_options.Assets / "shaders", ".frag")) {
             Copy(file, "shaders/" + name + ".frag");
         }
@@ -83,13 +78,21 @@ private:
     }
 
     void PackConfig(const std::string& name, const fs::path& file) {
-        const YamlNode source = YamlNode::Load(file);
-        const std::string type = source["type"].Text();
-        Json fields = _prefabs.WithTheme(source.ToJson());
+        const auto source = std::make_shared<const YamlNode>(YamlNode::Load(file));
+        const std::string type = (*source)["type"].Text();
+        Json fields = _prefabs.WithTheme(source->ToJson());
         fields.erase("type");
         const std::string path = _output.AddConfig(name, fields);
-        _output.Checks.emplace_back(
-            [=] { Blame(file, [&] { CheckConfig(type, {Resources().shared_from_this(), type, path}); }); });
+        const std::vector<const YamlNode*> shown = ShownTextsOf(type, *source);
+        for (const YamlNode* text : shown) {
+            text->ShownText();
+        }
+        _output.Checks.emplace_back([source, shown, file, type, path] {
+            Blame(file, [&] { CheckConfig(type, {Resources().shared_from_this(), type, path}); });
+            for (const YamlNode* text : shown) {
+                ExpectEveryTypefaceHas(*text);
+            }
+        });
     }
 
     const PackOptions& _options;

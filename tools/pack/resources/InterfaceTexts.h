@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/data/JsonFwd.h"
+#include "pack/PackOutput.h"
 
 #include <filesystem>
 
 namespace dusk {
 
-/// The texts of every file in `folder` as one `DialogLocalizationConfig`. Each must have an id of its own and both
-/// languages.
-Json PackInterfaceTexts(const std::filesystem::path& folder);
+/// Packs the texts of every file in `folder` as the config "Texts", a `DialogLocalizationConfig`. Each must have an
+/// id of its own and both languages, and once the fonts are in place, its characters are looked up in every
+/// typeface, as any label may show it.
+void PackInterfaceTexts(const std::filesystem::path& folder, PackOutput& output);
 
 } // namespace dusk

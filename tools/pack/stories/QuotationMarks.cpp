@@ -13,43 +13,30 @@
 namespace dusk {
 namespace {
 
-constexpr std::string_view Straight = "\"";
 constexpr std::string_view OpenGuillemet = "«";
 constexpr std::string_view CloseGuillemet = "»";
 constexpr std::string_view LowOpen = "„";
 /// Closes a low mark in Russian, and opens in English.
 constexpr std::string_view HighDouble = "“";
 constexpr std::string_view HighClose = "”";
+constexpr std::string_view HighSingle = "‘";
+/// Closes a single quotation, and is the apostrophe everywhere else.
+constexpr std::string_view Apostrophe = "’";
 
-constexpr std::array Marks = {Straight, OpenGuillemet, CloseGuillemet, LowOpen, HighDouble, HighClose};
-/// What a straight mark opens a quotation after; anywhere else it closes one.
-constexpr std::array OpeningPlaces = {" ", "\t", "\n", "(", "[", "«", "„", "“", "‘", "—", "–"};
-
-bool OpensStraight(std::string_view before) {
-    return before.empty() ||
-           std::ranges::any_of(OpeningPlaces, [&](std::string_view each) { return before.ends_with(each); });
-}
-
-bool FollowsDigit(std::string_view before) {
-    return !before.empty() && before.back() >= '0' && before.back() <= '9';
-}
+constexpr std::array Marks = {OpenGuillemet, CloseGuillemet, LowOpen, HighDouble, HighClose, HighSingle, Apostrophe};
 
 /// Pairs the marks of a passage's texts in turn, with the quotations still open on a stack.
 class PassageReader {
 public:
-    /// With `inchesAfterDigits`, a straight mark after a digit is an inch mark and pairs with nothing.
-    explicit PassageReader(bool inchesAfterDigits) : _inchesAfterDigits(inchesAfterDigits) {}
-
     /// Gives the first mark of the text that closes nothing.
     std::optional<UnpairedMark> Read(std::string_view text, std::size_t index) {
-        std::size_t at = GoOnWithOpenQuotation(text, index);
-        for (; at < text.size(); ++at) {
+        for (std::size_t at = GoOnWithOpenQuotation(text, index); at < text.size(); ++at) {
             const auto mark =
                 std::ranges::find_if(Marks, [&](std::string_view each) { return text.substr(at).starts_with(each); });
             if (mark == Marks.end()) {
                 continue;
             }
-            if (!Take(*mark, text.substr(0, at), index)) {
+            if (!Take(*mark, index)) {
                 return UnpairedMark{std::string(*mark), index};
             }
             at += mark->size() - 1;
@@ -81,19 +68,17 @@ private:
         return start + _open.back().Mark.size();
     }
 
-    /// Whether the mark that follows `before` pairs so far.
-    bool Take(std::string_view mark, std::string_view before, std::size_t index) {
-        if (mark == Straight) {
-            if (_inchesAfterDigits && FollowsDigit(before)) {
-                return true;
-            }
-            return OpensStraight(before) ? Push(mark, index) : Close(Straight);
-        }
-        if (mark == OpenGuillemet || mark == LowOpen) {
+    /// Whether the mark pairs so far.
+    bool Take(std::string_view mark, std::size_t index) {
+        if (mark == OpenGuillemet || mark == LowOpen || mark == HighSingle) {
             return Push(mark, index);
         }
         if (mark == HighDouble) {
             return Close(LowOpen) || Push(mark, index);
+        }
+        if (mark == Apostrophe) {
+            Close(HighSingle);
+            return true;
         }
         return Close(mark == CloseGuillemet ? OpenGuillemet : HighDouble);
     }
@@ -111,19 +96,8 @@ private:
         return true;
     }
 
-    const bool _inchesAfterDigits;
     std::vector<Open> _open;
 };
-
-std::optional<UnpairedMark> Read(std::span<const std::string_view> passage, bool inchesAfterDigits) {
-    PassageReader reader(inchesAfterDigits);
-    for (std::size_t index = 0; index < passage.size(); ++index) {
-        if (auto stray = reader.Read(passage[index], index)) {
-            return stray;
-        }
-    }
-    return reader.Unclosed();
-}
 
 void Refuse(const YamlNode& text, const std::string& mark) {
     text.Fail(fmt::format("the quotation mark {} has no pair", mark));
@@ -144,8 +118,13 @@ void CheckPassage(const std::vector<const YamlNode*>& passage, PackFaults& fault
 } // namespace
 
 std::optional<UnpairedMark> FindUnpairedMark(std::span<const std::string_view> passage) {
-    const auto stray = Read(passage, true);
-    return stray && Read(passage, false) ? stray : std::nullopt;
+    PassageReader reader;
+    for (std::size_t index = 0; index < passage.size(); ++index) {
+        if (auto stray = reader.Read(passage[index], index)) {
+            return stray;
+        }
+    }
+    return reader.Unclosed();
 }
 
 void CheckQuotationMarks(const YamlNode& text) {

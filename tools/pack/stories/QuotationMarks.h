@@ -20,10 +20,10 @@ struct UnpairedMark {
 
 /// The first quotation mark of `passage` that closes nothing or is never closed. A passage is texts read one after
 /// another, as a speaker's run of lines: a quotation may go on from one into the next, and a text that begins with the
-/// mark still open goes on with that quotation, as each paragraph of a long one does in English. Russian pairs « » and
-/// „ “, English “ ” and straight ", and either may hold the other. A straight " opens at the start of a text and after
-/// a space, a bracket, an opening mark or a dash, and closes elsewhere; after a digit it may be an inch mark instead.
-/// Single marks are left alone, as ’ and ' are also apostrophes.
+/// mark still open goes on with that quotation, as each paragraph of a long one does in English. Only the marks whose
+/// direction is written are paired: « » and „ “ (Russian), “ ” and ‘ ’ (English), and any of them may hold another.
+/// A ’ that closes no ‘ is an apostrophe. Straight " and ' are left alone, as they are also inch, second and ditto
+/// marks and apostrophes.
 std::optional<UnpairedMark> FindUnpairedMark(std::span<const std::string_view> passage);
 
 /// Refuses a text that players would see with a stray quotation mark, naming the mark.

@@ -20,8 +20,8 @@ void ReadBothLanguages(const YamlNode& node, std::string& russian, std::string& 
     node.AllowOnly({"ru", "en"});
     CheckQuotationMarks(node["ru"]);
     CheckQuotationMarks(node["en"]);
-    russian = node["ru"].Text();
-    english = node["en"].Text();
+    russian = node["ru"].ShownText();
+    english = node["en"].ShownText();
 }
 
 /// The game releases a view by its actor's id, so only the heroine, who is never released, may have other names.

@@ -87,15 +87,18 @@ void StoryDraft::AddWords(const std::string& id, const YamlNode& node) {
 
 void StoryDraft::AddSpokenWords(const std::string& id, const YamlNode& line) {
     for (const ScriptLanguage& language : ScriptLanguages) {
-        Graph.FindLanguage(language.Code)->UpdateText(id, line[language.Key].Text());
+        Graph.FindLanguage(language.Code)->UpdateText(id, line[language.Key].ShownText());
     }
 }
 
 std::string StoryDraft::AddText(const std::string& ownerId, const YamlNode& node, std::size_t maxCharacters) {
     for (const ScriptLanguage& language : ScriptLanguages) {
         const YamlNode& text = node[language.Key];
-        if (const std::size_t count = CountCharacters(text.Text()); count > maxCharacters) {
+        if (const std::size_t count = CountCharacters(text.ShownText()); count > maxCharacters) {
             text.Fail(fmt::format("{} characters, where there is room for {}", count, maxCharacters));
+        }
+        if (std::ranges::find(Unmeasured, &text) == Unmeasured.end()) {
+            Unmeasured.push_back(&text);
         }
     }
     std::string id = ScriptLabels("text", ownerId).IdOf(node.Key());

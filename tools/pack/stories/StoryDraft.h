@@ -39,7 +39,8 @@ public:
     /// The same for a line of a scene, whose quotation marks go with its speaker's next lines and are checked with
     /// them.
     void AddSpokenWords(const std::string& id, const YamlNode& line);
-    /// The same for a text that belongs to a record; gives the id that it derives.
+    /// The same for a text that belongs to a record and is shown without being measured in a box; gives the id that
+    /// it derives.
     std::string AddText(const std::string& ownerId, const YamlNode& node, std::size_t maxCharacters);
 
     /// Notes that the story needs the environment, music or sound that `name` names, and gives the bundle's name.
@@ -57,6 +58,8 @@ public:
     ContentGraph Graph;
     std::map<std::string, WantedBundle> Bundles;
     std::vector<SpokenLine> Lines;
+    /// The texts of `AddText`, in each language, whose characters are yet to be looked up in the fonts.
+    std::vector<const YamlNode*> Unmeasured;
 
 private:
     void Want(const std::string& name, const WantedBundle& bundle, const YamlNode& place);

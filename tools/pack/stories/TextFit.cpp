@@ -8,6 +8,7 @@
 #include "pack/objects/PrefabLibrary.h"
 #include "pack/stories/StoryBundles.h"
 #include "pack/stories/StoryDraft.h"
+#include "pack/support/Glyphs.h"
 #include "pack/support/PackFaults.h"
 #include "pack/support/ScriptLanguages.h"
 #include "story/views/DialogActorView.h"
@@ -15,8 +16,6 @@
 #include "story/views/DialogButtonViewPaid.h"
 #include "story/views/DialogSentenceView.h"
 #include "story/wardrobe/CharacterCosmeticsView.h"
-
-#include <boost/locale/utf.hpp>
 
 #include <numeric>
 
@@ -48,31 +47,16 @@ std::size_t RoomInCharacters(Label& label, const std::string& text, const std::v
     return fits;
 }
 
-/// Names the first character of `text` that the label's font lacks, with its code point, as it sets each alone.
-std::string DescribeMissingCharacter(Label& label, const std::string& text) {
-    const std::vector<std::size_t> starts = CharacterStarts(text);
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
-        const std::string character = text.substr(starts[i], end - starts[i]);
-        label.SetText(character);
-        if (label.HasMissingGlyphs()) {
-            auto at = character.begin();
-            const auto code = boost::locale::utf::utf_traits<char>::decode(at, character.end());
-            return boost::locale::utf::is_valid_codepoint(code)
-                       ? fmt::format("the character {} (U+{:04X})", character, code)
-                       : fmt::format("the byte {:#04x}, which is no UTF-8", static_cast<unsigned char>(character[0]));
-        }
-    }
-    // Only in combination with its neighbours, as a mark over a letter may be.
-    return "one of these characters";
-}
-
 /// Measures `text` in the label, with the label's own font and style.
 void ExpectFit(Label& label, const YamlNode& text) {
-    label.SetText(text.Text());
-    if (label.HasMissingGlyphs()) {
-        text.Fail("the font lacks " + DescribeMissingCharacter(label, text.Text()));
+    const auto lacks = [&](std::string_view part) {
+        label.SetText(std::string(part));
+        return label.HasMissingGlyphs();
+    };
+    if (lacks(text.Text())) {
+        text.Fail("the font lacks " + NameMissingCharacter(text.Text(), lacks));
     }
+    label.SetText(text.Text());
     if (label.Overflows()) {
         const std::vector<std::size_t> starts = CharacterStarts(text.Text());
         text.Fail(fmt::format("does not fit its box: {} characters, where there is room for about {}", starts.size(),
@@ -190,6 +174,9 @@ void CheckTextFit(const StoryDraft& story, const PrefabLibrary& prefabs) {
         for (const SpokenLine& line : story.Lines) {
             faults.Try([&] { (line.IsNamed ? named : nameless).SlotAt(line.Side).Check(line, language.Key, font); });
         }
+    }
+    for (const YamlNode* text : story.Unmeasured) {
+        faults.Try([&] { ExpectEveryTypefaceHas(*text); });
     }
     faults.ThrowIfAny();
 }

@@ -2,6 +2,7 @@
 
 #include "pack/support/PackFaults.h"
 #include "pack/support/YamlSlips.h"
+#include "pack/support/YamlTextCuts.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -40,11 +41,26 @@ bool IsStructureFault(const std::string& fault) {
 /// Names the mistake where it begins when the source shows one, and else what the parser says, where it failed.
 std::string DescribeParseFault(const std::string& file, std::string_view source, const YAML::Exception& failure) {
     const int line = failure.mark.line + 1;
-    if (const auto slip = FindYamlSlip(source, line)) {
+    const bool isFlowOpen =
+        failure.msg == YAML::ErrorMsg::END_OF_MAP_FLOW || failure.msg == YAML::ErrorMsg::END_OF_SEQ_FLOW;
+    if (const auto slip = FindYamlSlip(source, line, isFlowOpen)) {
         return fmt::format("{}:{}: {} ({} at line {})", file, slip->Line, slip->Cause, failure.msg, line);
     }
     const char* hint = IsStructureFault(failure.msg) ? IndentationHint : "";
     return fmt::format("{}:{}: {}{}", file, line, failure.msg, hint);
+}
+
+/// Why a key without a value in a flow map, which the map does not know, is there: most likely a text without
+/// quotation marks that a comma cut in two, or a key that lost its colon or the space after it.
+std::string DescribeKeyWithoutValue(const std::string& key, std::initializer_list<std::string_view> keys) {
+    if (key.find(':') != std::string::npos) {
+        return "a colon without the space after it; write \"key: value\"";
+    }
+    if (std::ranges::find(keys, key.substr(0, key.find(' '))) != keys.end()) {
+        return "a key without its colon";
+    }
+    return "a comma in a text without quotation marks ends the text there, and what follows it is taken for a key; "
+           "put the text in quotation marks";
 }
 
 } // namespace
@@ -53,7 +69,9 @@ std::string DescribeParseFault(const std::string& file, std::string_view source,
 /// heavier on a long script.
 class YamlNode::Builder final : public YAML::EventHandler {
 public:
-    explicit Builder(const std::string& file) { _root._file = std::make_shared<const std::string>(file); }
+    Builder(const std::string& file, std::string source) {
+        _root._source = std::make_shared<const Source>(Source{file, std::move(source)});
+    }
 
     YamlNode TakeRoot() { return std::move(_root); }
 
@@ -78,15 +96,22 @@ private:
     }
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& value) override {
-        YamlNode node = Make(tag == "?" ? Kind::Plain : Kind::Quoted, mark);
+        const bool isPlain = tag == "?";
+        YamlNode node = Make(isPlain ? Kind::Plain : Kind::Quoted, mark);
         node._text = value;
+        if (tag != "?" && tag != "!") {
+            node._prefix = '!';
+        } else if (isPlain && anchor != YAML::NullAnchor) {
+            node._prefix = '&';
+        }
         Add(std::move(node), anchor);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, Style) override {
         _open.push_back({Make(Kind::List, mark), anchor});
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, Style) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, Style style) override {
         _open.push_back({Make(Kind::Map, mark), anchor});
+        _open.back().Node._isFlow = style == Style::Flow;
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -95,7 +120,9 @@ private:
         YamlNode node;
         node._kind = kind;
         node._line = mark.line + 1;
-        node._file = _root._file;
+        node._valueLine = node._line;
+        node._column = mark.column;
+        node._source = _root._source;
         return node;
     }
 
@@ -117,6 +144,7 @@ private:
         if (parent.PendingKey) {
             node._key = std::move(parent.PendingKey->_text);
             node._line = parent.PendingKey->_line;
+            node._keyColumn = parent.PendingKey->_column;
             parent.PendingKey.reset();
         } else if (parent.Node.IsMap()) {
             if (!parent.Keys.insert(node.Text()).second) {
@@ -139,21 +167,27 @@ YamlNode YamlNode::Load(const std::filesystem::path& file) {
         throw PackError(file.string() + ": cannot be read");
     }
     const std::string source{std::istreambuf_iterator<char>(stream), {}};
+    const auto fault = [&](const YamlSlip& slip) {
+        return PackError(fmt::format("{}:{}: {}", file.string(), slip.Line, slip.Cause));
+    };
+    if (const auto slip = FindNonUtf8(source)) {
+        throw fault(*slip);
+    }
     std::istringstream text(source);
-    Builder builder(file.string());
+    Builder builder(file.string(), source);
     try {
         YAML::Parser(text).HandleNextDocument(builder);
     } catch (const YAML::Exception& failure) {
         throw PackError(DescribeParseFault(file.string(), source, failure));
     }
     if (const auto slip = FindHiddenSlip(source)) {
-        throw PackError(fmt::format("{}:{}: {}", file.string(), slip->Line, slip->Cause));
+        throw fault(*slip);
     }
     return builder.TakeRoot();
 }
 
 std::string YamlNode::Where() const {
-    return fmt::format("{}:{}", *_file, _line);
+    return fmt::format("{}:{}", _source->File, _line);
 }
 
 void YamlNode::Fail(std::string_view fault) const {
@@ -185,16 +219,20 @@ const YamlNode& YamlNode::operator[](std::string_view key) const {
 }
 
 const YamlNode& YamlNode::Optional(std::string_view key) const {
-    static const YamlNode empty = Builder("").TakeRoot();
+    static const YamlNode empty = Builder("", "").TakeRoot();
     const YamlNode* value = Find(key);
     return value ? *value : empty;
 }
 
 void YamlNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const YamlNode& entry : Entries()) {
-        if (std::ranges::find(keys, entry._key) == keys.end()) {
-            entry.Fail(fmt::format("unknown key; expected one of {}", fmt::join(keys, ", ")));
+        if (std::ranges::find(keys, entry._key) != keys.end()) {
+            continue;
         }
+        if (_isFlow && entry._kind == Kind::Empty) {
+            entry.Fail(DescribeKeyWithoutValue(entry._key, keys));
+        }
+        entry.Fail(fmt::format("unknown key; expected one of {}", fmt::join(keys, ", ")));
     }
 }
 
@@ -216,6 +254,26 @@ const std::string& YamlNode::Text() const {
         Fail("expected a text");
     }
     return _text;
+}
+
+const std::string& YamlNode::ShownText() const {
+    if (_prefix) {
+        Fail(fmt::format("a text beginning with \"{}\" must be in quotation marks, or its first word is taken for {}",
+                         _prefix, _prefix == '&' ? "an anchor" : "a tag"));
+    }
+    const auto cut = [this]() -> std::optional<YamlSlip> {
+        if (_kind == Kind::Plain) {
+            return FindCommentCut(_source->Text, _line, _valueLine, _column, _text);
+        }
+        // An empty text may be one that a comment took whole, just after its key's colon.
+        const int afterColon = _keyColumn + static_cast<int>(_key.size()) + 1;
+        return _kind == Kind::Empty && _keyColumn >= 0 ? FindCommentCut(_source->Text, _line, _line, afterColon, "")
+                                                       : std::nullopt;
+    }();
+    if (cut) {
+        Fail(cut->Cause);
+    }
+    return Text();
 }
 
 int YamlNode::Int() const {

@@ -16,9 +16,9 @@ namespace dusk {
 /// `PackError` with the file and the line. An empty value passes for an empty list or map.
 class YamlNode {
 public:
-    /// Also refuses a key that occurs twice in one map, a quotation mark that opens a text and is never closed, and a
-    /// key without its colon.
-    /// When the parser fails, the message names the writer's likely mistake at the line where it begins.
+    /// Also refuses a byte that is no UTF-8, a key that occurs twice in one map, and what the parser accepts although
+    /// YAML does not. When the parser fails, the message names the writer's likely mistake at the line where it
+    /// begins.
     static YamlNode Load(const std::filesystem::path& file);
 
     /// The key that this value stands under in its map.
@@ -44,6 +44,9 @@ public:
 
     /// Never empty.
     const std::string& Text() const;
+    /// A text that players read. Also refuses one without quotation marks that YAML did not take whole: cut short by
+    /// a comment, or begun with a word that it took for an anchor or a tag.
+    const std::string& ShownText() const;
     int Int() const;
     float Number() const;
     bool Bool() const;
@@ -75,12 +78,25 @@ public:
 private:
     class Builder;
     enum class Kind { Empty, Plain, Quoted, List, Map };
+    struct Source {
+        std::string File;
+        std::string Text;
+    };
 
     const std::vector<YamlNode>& ChildrenOf(Kind kind, std::string_view fault) const;
 
     Kind _kind = Kind::Empty;
+    /// Of its key, in a map.
     int _line = 1;
-    std::shared_ptr<const std::string> _file;
+    /// Where the value itself begins, from 1 and from 0.
+    int _valueLine = 1;
+    int _column = 0;
+    /// Where its key begins, in a map.
+    int _keyColumn = -1;
+    /// "&" or "!" for a text without quotation marks that began with an anchor or a tag.
+    char _prefix = 0;
+    bool _isFlow = false;
+    std::shared_ptr<const Source> _source;
     std::string _key;
     std::string _text;
     std::vector<YamlNode> _children;

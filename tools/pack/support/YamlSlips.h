@@ -14,14 +14,20 @@ struct YamlSlip {
     std::string Cause;
 };
 
-/// The first of these mistakes at or above `failedLine`, where the parser failed: a quotation mark that opens a text
-/// and is not closed, one inside a quoted text that ends it early, a key without its colon, a colon and a space in a
-/// text without quotation marks, and a tab in the indentation. Nothing when the source shows none of them.
-std::optional<YamlSlip> FindYamlSlip(std::string_view source, int failedLine);
+/// A text without quotation marks that a comment cuts short, at its line.
+YamlSlip CommentCut(int line);
 
-/// The mistakes that the parser may accept: a quotation mark not closed before a line indented no more than the one
-/// where it opens, which the parser takes into the text up to the next such mark, and a key without its colon, which
-/// it takes for a key without a value.
+/// What the parser failed at: the first of these mistakes at or above `failedLine`. A quotation mark that opens a
+/// text and is not closed, one inside a quoted text that ends it early, a key without its colon or without the space
+/// after it, a colon and a space in a text without quotation marks, a text without them that begins with an
+/// indicator such as "- " or "[", a comment that cuts a text short, and a tab in the indentation; and, when
+/// `isFlowOpen` says the parser missed the end of a { } or [ ], the line where that opens. Nothing when the source
+/// shows none of them.
+std::optional<YamlSlip> FindYamlSlip(std::string_view source, int failedLine, bool isFlowOpen);
+
+/// The mistakes that the parser accepts although YAML does not, where they give the file another shape than its
+/// writer meant: a quoted text that goes on into a line indented no more than its key and swallows the key or item
+/// there, and a key without its colon, which the parser joins to the key on the next line.
 std::optional<YamlSlip> FindHiddenSlip(std::string_view source);
 
 } // namespace dusk

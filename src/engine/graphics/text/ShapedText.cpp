@@ -19,6 +19,9 @@ ShapedText::Role RoleOf(std::string_view rest) {
     if (rest.starts_with(' ') || rest.starts_with('\t') || rest.starts_with('\r')) {
         return Space;
     }
+    if (rest.starts_with('/')) {
+        return Slash;
+    }
     return rest.starts_with('-') || rest.starts_with("–") || rest.starts_with("—") ? Dash : Letter;
 }
 
@@ -28,8 +31,8 @@ bool TextBlock::FitsIn(Vec2 room) const {
     return Lines.empty() || (!SplitsWord && Size.x <= room.x + 2 * Slack && Size.y <= room.y + Slack);
 }
 
-ShapedText::ShapedText(const Font& font, std::string_view text, bool italic) {
-    for (const TextRun& run : ParseRichText(text)) {
+ShapedText::ShapedText(const Font& font, std::string_view text, bool italic, bool isRich) {
+    for (const TextRun& run : isRich ? ParseRichText(text) : std::vector<TextRun>{{.Text = text}}) {
         const bool slanted = italic || run.Italic;
         for (const ShapedGlyph& shape : font.Shape(run.Text, slanted)) {
             _glyphs.push_back({shape, RoleOf(run.Text.substr(shape.Cluster)), slanted, run.Tint});
@@ -71,6 +74,9 @@ TextBlock ShapedText::Fit(float fontSize, float minSize, Vec2 room, float lineSp
 
 bool ShapedText::MayBreakBefore(std::size_t index) const {
     const auto is = [this](std::size_t at, Role role) { return at < _glyphs.size() && _glyphs[at].Kind == role; };
+    if (is(index - 1, Role::Slash)) {
+        return is(index, Role::Letter);
+    }
     if (is(index - 1, Role::Space)) {
         // A dash between words never starts a line; one that opens a word, as a minus does, may.
         return is(index, Role::Letter) || (is(index, Role::Dash) && is(index + 1, Role::Letter));

@@ -36,7 +36,7 @@ struct TextBlock {
 /// Rich text turned into glyphs once, to be wrapped at any size and width. The result is the same at every window size.
 class ShapedText {
 public:
-    enum class Role { Letter, Space, Dash, NewLine };
+    enum class Role { Letter, Space, Dash, Slash, NewLine };
 
     struct Glyph {
         ShapedGlyph Shape;
@@ -46,13 +46,15 @@ public:
     };
 
     ShapedText() = default;
-    ShapedText(const Font& font, std::string_view text, bool italic);
+    /// Plain text is shown as it is, with what would be a tag in rich text.
+    ShapedText(const Font& font, std::string_view text, bool italic, bool isRich = true);
 
     const std::vector<Glyph>& Glyphs() const { return _glyphs; }
     /// Whether the font lacks one of the characters.
     bool HasMissingGlyphs() const;
 
-    /// Breaks lines at "\n", at spaces, after hyphens and dashes, and within a word only when there is no other way.
+    /// Breaks lines at "\n", at spaces, after hyphens and dashes, after a slash that a letter follows (as in a path),
+    /// and within a word only when there is no other way.
     TextBlock Wrap(float fontSize, float width, float lineSpacing = 1) const;
     /// Wraps at the largest size from `fontSize` down to `minSize` that fits, or else at `minSize`.
     TextBlock Fit(float fontSize, float minSize, Vec2 room, float lineSpacing = 1) const;
