@@ -35,17 +35,20 @@ TEST_F(Subscription, TheDailyRewardCountsWholeDaysAndAnUnreadableTimeAsAbsent) {
         EXPECT_EQ(Holdings(), (before + Purse{days * DailyReward.Gems, days * DailyReward.Keys})) << stored;
     }
 
-    // A day pays once it is over, not as it ends.
-    for (const auto& [elapsed, days] : {std::pair(24h, 0), {48h, 1}}) {
+    // A day pays once it is over, not as it ends, however little it is over by.
+    for (const auto& [elapsed, days] :
+         {std::pair<TimeSpan, int>(24h, 0), {24h + 1ms, 1}, {48h - 1ms, 1}, {48h, 1}, {48h + 1ms, 2}}) {
         ReloadMenu();
         const Purse before = Holdings();
         const TimeSystem& clock = *Scenes().Find<TimeSystem>();
+        const auto whole = std::chrono::floor<std::chrono::seconds>(elapsed);
         Clock->Advance(std::chrono::ceil<std::chrono::seconds>(clock.CurrentTime()) - clock.CurrentTime());
-        DataBaseProxy::Instance().SetString("LAST_SUB_REWARD_club", ToSortableText(clock.CurrentTime() - elapsed));
+        DataBaseProxy::Instance().SetString("LAST_SUB_REWARD_club", ToSortableText(clock.CurrentTime() - whole));
+        Clock->Advance(elapsed - whole);
         Scenes().Find<SubscriptionSystem>()->DailyRewardCheckForSub();
         ReloadMenu();
         EXPECT_EQ(Holdings(), (before + Purse{days * DailyReward.Gems, days * DailyReward.Keys}))
-            << elapsed.count() << " h";
+            << std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() << " ms";
     }
 }
 

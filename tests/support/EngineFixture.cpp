@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameComponents.h"
+#include "drive/Waiting.h"
 
 #include <thread>
 
@@ -25,14 +26,14 @@ void EngineFixture::RunFor(float seconds) {
 }
 
 void EngineFixture::RunUntil(const std::function<bool()>& condition, float limit) {
-    for (int frame = 0; !condition(); ++frame) {
-        if (static_cast<float>(frame) * FrameSeconds > limit) {
-            throw std::runtime_error("The condition never held");
-        }
+    const auto step = [this] {
         if (Running->IsBusy()) {
             std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));
         }
         Step();
+    };
+    if (!StepUntil(condition, step, std::lround(limit / FrameSeconds))) {
+        throw std::runtime_error("The condition never held");
     }
 }
 

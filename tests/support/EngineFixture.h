@@ -28,7 +28,8 @@ protected:
 
     void Step(int frames = 1);
     void RunFor(float seconds);
-    /// Steps until the condition holds, at real pace while a request or task is in flight. Throws after `limit`.
+    /// Steps until the condition holds, at real pace while a request or task is in flight, for `limit` of game time at
+    /// most; then looks on in real time, as `StepUntil` does, and throws if it never held.
     void RunUntil(const std::function<bool()>& condition, float limit = 60);
 
     /// Loads a scene whose top objects are the given JSON list (see `Prefab`), and runs the frame that starts it.

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace dusk {
 
@@ -30,10 +29,13 @@ std::size_t Resident() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-std::size_t OpenDescriptors() {
-    const std::filesystem::directory_iterator open("/proc/self/fd");
-    // Less the one that the listing itself holds.
-    return static_cast<std::size_t>(std::distance(begin(open), end(open))) - 1;
+std::size_t OpenSockets() {
+    std::size_t sockets = 0;
+    for (const std::filesystem::directory_entry& open : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closed;
+        sockets += std::filesystem::read_symlink(open.path(), closed).native().starts_with("socket:") ? 1 : 0;
+    }
+    return sockets;
 }
 
 HandMadeClient::HandMadeClient(int port) : _socket(ConnectTo(port)) {

@@ -19,8 +19,9 @@ int ConnectTo(int port);
 
 /// The resident memory of this process.
 std::size_t Resident();
-/// How many descriptors this process has open.
-std::size_t OpenDescriptors();
+/// How many sockets this process has open. Unlike a count of every descriptor, it is not moved by the pipes and files
+/// that a library or a sanitizer opens for a moment on a thread of its own.
+std::size_t OpenSockets();
 
 /// Speaks TLS by hand, so that a request can stop after its head, or never end. It trusts any certificate.
 class HandMadeClient {

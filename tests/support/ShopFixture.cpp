@@ -29,6 +29,11 @@ std::vector<fs::path> FilesOf(const fs::path& folder) {
 
 } // namespace
 
+ShopFixture::ShopFixture() {
+    const DateTime start = std::chrono::ceil<std::chrono::seconds>(Clock->Now()) + std::chrono::milliseconds(500);
+    Clock->Advance(start - Clock->Now());
+}
+
 void ShopFixture::LaunchToMenu(const Action& prepare) {
     Launch();
     CallIfSet(prepare);

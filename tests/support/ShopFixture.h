@@ -31,6 +31,10 @@ protected:
     static constexpr Purse WelcomeReward{50, 0};
     static constexpr Purse DailyReward{20, 2};
 
+    /// Starts the clock half way through a second. A subscriber's days count from a time written in whole seconds,
+    /// and at the turn of a second exactly a whole day would have passed; so the rewards do not hang on the real clock.
+    ShopFixture();
+
     /// Starts the game, or starts it again, and goes to the main menu. `prepare` runs before the store is started.
     void LaunchToMenu(const Action& prepare = nullptr);
     /// Loads the menu afresh, and waits for the server's time.

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/Waiting.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guid.h"
 #include "engine/data/RecordJson.h"
@@ -81,11 +82,8 @@ void Driver::Wait(float seconds) {
 }
 
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float patience) {
-    for (long framesLeft = std::lround(patience / FrameSeconds); !condition(); --framesLeft) {
-        if (framesLeft == 0) {
-            throw std::runtime_error(fmt::format("waited {} s in vain for {}", patience, what));
-        }
-        Step();
+    if (!StepUntil(condition, [this] { Step(); }, std::lround(patience / FrameSeconds))) {
+        throw std::runtime_error(fmt::format("waited {} s in vain for {}", patience, what));
     }
 }
 

@@ -35,6 +35,8 @@ public:
     /// Runs frames as fast as it can, but at real pace while a request or a task is in flight.
     void Step(int frames = 1);
     void Wait(float seconds);
+    /// Runs frames until the condition holds, for `patience` of game time at most, and then looks on in real time as
+    /// `StepUntil` does. Throws if it never held.
     void Until(const std::function<bool()>& condition, std::string_view what = "the condition",
                float patience = DefaultPatience);
     void Until(std::string_view target);

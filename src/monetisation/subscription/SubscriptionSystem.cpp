@@ -9,7 +9,7 @@
 #include "playerdata/DataBaseProxy.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace dusk {
@@ -19,8 +19,15 @@ constexpr const char* OneTimeGrantedPrefix = "IS_CHECKING_SUB_";
 constexpr const char* LastRewardPrefix = "LAST_SUB_REWARD_";
 constexpr float PollSeconds = 2;
 
-int Times(double periods, int amount) {
-    return static_cast<int>(std::clamp<double>(periods * amount, 0, std::numeric_limits<int>::max()));
+/// The amount for that many periods, held to what an `int` holds. More periods than that pay no more.
+int Times(std::int64_t periods, int amount) {
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<std::int64_t>(std::min(periods, most) * amount, 0, most));
+}
+
+/// The periods that are over, counted exactly: more than n and up to n + 1 of them make n, so n exactly make n - 1.
+std::int64_t WholePeriods(TimeSpan elapsed, TimeSpan period) {
+    return elapsed > TimeSpan::zero() ? (elapsed - TimeSpan(1)) / period : 0;
 }
 
 } // namespace
@@ -64,8 +71,7 @@ Routine SubscriptionSystem::CheckOnceTimeIsKnown() {
 void SubscriptionSystem::DailyRewardCheckForSub() {
     const DateTime last = GetLastTimeReward();
     const DateTime now = _timeSystem->CurrentTime();
-    const auto elapsed = static_cast<float>(std::chrono::duration<double>(now - last) / Period());
-    const double periods = std::ceil(elapsed) - 1;
+    const std::int64_t periods = WholePeriods(now - last, Period());
     const int hard = Times(periods, GetSub().DailyHardCurrencyReward);
     const int second = Times(periods, GetSub().DailySecondCurrencyReward);
     if (periods <= 0 || hard <= 0 || second <= 0) {

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "drive/Waiting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
@@ -43,8 +44,9 @@ protected:
         constexpr std::size_t AlreadyMixed = 32'768;
         constexpr std::size_t Listened = 16'384;
         const std::size_t start = ReadFile(Recording).size() + AlreadyMixed;
-        while (std::filesystem::file_size(Recording) < start + Listened) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!HoldsBy([&] { return std::filesystem::file_size(Recording) >= start + Listened; },
+                     std::chrono::steady_clock::now() + RealPatience)) {
+            throw std::runtime_error("The device played too little");
         }
         std::vector<std::int16_t> heard(Listened / 2);
         std::memcpy(heard.data(), &ReadFile(Recording)[start], Listened);

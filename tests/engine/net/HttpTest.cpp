@@ -110,6 +110,8 @@ TEST_F(HttpTest, ARequestsOwnTimeOutAlsoEndsAConnectionThatNeverOpens) {
         Fetch({.Url = fmt::format("https://localhost:{}/", held.Port()), .TimeoutSeconds = 1});
     EXPECT_THAT(response.Error, HasSubstr("timed out"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // The relay counts on a thread of its own, which a loaded machine may not yet have run.
+    RunUntil([&] { return held.Accepted() > 0; });
     EXPECT_EQ(held.Accepted(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/extras/store/SavableAPI.h"
 
+#include "drive/Waiting.h"
 #include "engine/data/AssetSource.h"
 #include "engine/io/Files.h"
 #include "support/LogCapture.h"
@@ -51,11 +52,7 @@ public:
 };
 
 bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!condition() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(2ms);
-    }
-    return condition();
+    return HoldsBy(condition, std::chrono::steady_clock::now() + RealPatience);
 }
 
 class SavableAPIThreads : public testing::Test {

@@ -545,7 +545,11 @@ TEST_F(LocalServicesTest, SlowClientsAreCutInTimeForAGoodOne) {
         });
     }
     connected.wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A silent client is connected before the server has taken it, so its thread may come a little later.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(ClientPatience.tv_sec);
+    while (Pull("content/a%20b").Status == 200 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     ASSERT_NE(Pull("content/a%20b").Status, 200);
 
     const auto start = std::chrono::steady_clock::now();

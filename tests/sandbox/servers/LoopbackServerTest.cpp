@@ -209,7 +209,7 @@ TEST_F(LoopbackServerThreads, AConnectionWithoutAThreadIsCutAndCountedAtMostOnce
 TEST_F(LoopbackServerThreads, AFailureAfterTheHeadEndsTheConnectionLeavesNoDescriptorAndIsCounted) {
     constexpr int failing = 5;
     Start({.Check = [](const ServerRequest&) -> std::optional<ServerAnswer> { throw Unforeseen{}; }});
-    const std::size_t before = OpenDescriptors();
+    const std::size_t before = OpenSockets();
     {
         std::vector<std::unique_ptr<HandMadeClient>> clients;
         for (int index = 0; index < failing; ++index) {
@@ -220,12 +220,12 @@ TEST_F(LoopbackServerThreads, AFailureAfterTheHeadEndsTheConnectionLeavesNoDescr
             EXPECT_TRUE(client->AwaitEnd()) << "neither answered nor ended";
         }
     }
-    // The server closes its descriptors just after the client sees the end.
+    // The server closes its sockets just after the client sees the end.
     const auto giveUp = Clock::now() + std::chrono::seconds(ClientPatience.tv_sec);
-    while (OpenDescriptors() > before && Clock::now() < giveUp) {
+    while (OpenSockets() > before && Clock::now() < giveUp) {
         std::this_thread::sleep_for(10ms);
     }
-    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(OpenSockets(), before);
 
     Server.reset();
     EXPECT_EQ(Counted(Logged, "on a failure", std::regex("ended (\\d+) ")), failing);
