@@ -31,7 +31,8 @@ public:
     /// Requests whose path contains `pathPart` get these answers in turn, and then the last one again.
     /// The newest rule that fits holds. Without one the probe page, "/", is there and everything else is not.
     void On(std::string pathPart, std::vector<ServerAnswer> answers);
-    /// The same with a handler, which runs on a thread of the server.
+    /// The same with a handler, which runs on a thread of the server until the server is destroyed: what it uses must
+    /// outlive the server, so a fixture declares the server after it.
     void Handle(std::string pathPart, LoopbackServer::Handler handler);
 
     /// Promises the whole body, sends half of it and hangs up.

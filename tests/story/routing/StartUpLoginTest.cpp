@@ -225,11 +225,15 @@ TEST_F(HungServiceTest, ThePanelComesAfterThirtySecondsOfTryingAndTheLateAnswerC
 }
 
 /// Against the real save service, whose answers to lookups may be held back.
-class LateAnswerTest : public HungServiceTest {
+class LateAnswerTest : public StartUpLoginTest {
 protected:
     static constexpr const char* LookupPath = "find-user/";
 
-    LateAnswerTest() { Answer(); }
+    LateAnswerTest() {
+        Answer();
+        Settings = Server.Settings();
+        WorkPatience = std::chrono::duration<float>(FrameSeconds);
+    }
     /// The game quits while the service that answers it is still there.
     ~LateAnswerTest() override { Quit(); }
 
@@ -247,6 +251,8 @@ protected:
 
     TempFolder Shared;
     LocalSaveService Saves{Shared / "accounts.db", TestServer::ServiceSecret, *Clock};
+    /// Last, so that its threads have stopped before the service that they ask is gone.
+    TestServer Server;
 };
 
 TEST_F(LateAnswerTest, ALoginThatSucceedsAfterThePlayerWasSentOnLeavesTheirPlayForTheNext) {
