@@ -78,21 +78,12 @@ void JsonCodec<UserDataInfoWeb>::Read(const Json& json, UserDataInfoWeb& save, c
             ReadInts(value, save.IntData, context);
             return true;
         }
-        bool known = false;
-        ForEachField<UserDataInfoWeb>([&](auto field) {
-            if (!known && name == field.name) {
-                known = true;
-                FromJson(value, save.*field.pointer, context);
-            }
-        });
-        return known;
+        return ReadField(name, value, save, context);
     });
 }
 
 Json JsonCodec<UserDataInfoWeb>::Write(const UserDataInfoWeb& save) {
-    Json json = Json::object();
-    ForEachField<UserDataInfoWeb>([&](auto field) { json[field.name] = ToJson(save.*field.pointer); });
-    return json;
+    return WriteFields(save);
 }
 
 } // namespace dusk

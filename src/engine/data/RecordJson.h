@@ -81,26 +81,35 @@ concept Record = boost::describe::has_describe_members<T>::value;
 void ReadFields(const Json& json, const ReadContext& context,
                 const std::function<bool(const std::string&, const Json&)>& readField);
 
+/// Reads the value into the record's field of that name. False when the record has none.
+template <Record T>
+bool ReadField(const std::string& name, const Json& value, T& record, const ReadContext& context) {
+    bool known = false;
+    ForEachField<T>([&](auto field) {
+        if (!known && name == field.name) {
+            known = true;
+            FromJson(value, record.*field.pointer, context);
+        }
+    });
+    return known;
+}
+
+/// Every field of the record, by its name.
+template <Record T>
+Json WriteFields(const T& record) {
+    Json json = Json::object();
+    ForEachField<T>([&](auto field) { json[field.name] = ToJson(record.*field.pointer); });
+    return json;
+}
+
 template <Record T>
 struct JsonCodec<T> {
     static void Read(const Json& json, T& record, const ReadContext& context) {
-        ReadFields(json, context, [&](const std::string& name, const Json& value) {
-            bool known = false;
-            ForEachField<T>([&](auto field) {
-                if (!known && name == field.name) {
-                    known = true;
-                    FromJson(value, record.*field.pointer, context);
-                }
-            });
-            return known;
-        });
+        ReadFields(json, context,
+                   [&](const std::string& name, const Json& value) { return ReadField(name, value, record, context); });
     }
 
-    static Json Write(const T& record) {
-        Json json = Json::object();
-        ForEachField<T>([&](auto field) { json[field.name] = ToJson(record.*field.pointer); });
-        return json;
-    }
+    static Json Write(const T& record) { return WriteFields(record); }
 };
 
 template <class T>
